@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package VZ_Kit needs to build, run and test.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6
+  libqt6opengl6-dev libgl-dev
+  qt6-qpa-plugins qt6-image-formats-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libfluidsynth-dev fluidsynth fluid-soundfont-gm
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  fonts-noto-cjk
+  xvfb xauth xdotool x11-utils imagemagick
+  xdg-utils nlohmann-json3-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,117 @@
+// The retained 2-D raster every drawing routine paints on. Coordinates are
+// canvas units mapped through the window given to SetWindow, except where a
+// name says Pixels. Implemented over QImage by the platform layer and by an
+// in-memory recorder in tests.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+using Color = std::int32_t;
+
+enum DrawMode : int {
+  kDrawCopy = 13,  // pixel = colour
+  kDrawXor = 7,    // pixel ^= colour; drawing twice restores the surface
+  kDrawMask = 9,   // pixel &= colour; hatch gaps keep what lies below
+};
+
+struct PixelPoint {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const PixelPoint&) const = default;
+};
+
+struct UnitPoint {
+  float X = 0;
+  float Y = 0;
+};
+
+// A decoded picture in memory, 0x00RRGGBB per pixel (the platform's order),
+// row by row from the top.
+struct RasterImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+};
+
+// The unit rectangle mapped onto the whole surface; Top > Bottom means y up.
+struct SurfaceWindow {
+  float Left = 0;
+  float Top = 0;
+  float Right = 1;
+  float Bottom = 0;
+};
+
+// Converts a canvas-unit point to the nearest pixel (halves to even) of a
+// surface of the given pixel size showing the given window.
+// Header-only so the geometry library can share the mapping without linking
+// the renderer.
+inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels,
+                               int heightPixels, double x, double y) {
+  const double sx = widthPixels / (double(window.Right) - window.Left);
+  const double sy = heightPixels / (double(window.Top) - window.Bottom);
+  // nearbyint follows the default rounding mode: halves to even.
+  return {static_cast<int>(std::nearbyint((x - window.Left) * sx)),
+          static_cast<int>(std::nearbyint((window.Top - y) * sy))};
+}
+
+class DrawingSurface {
+ public:
+  virtual ~DrawingSurface() = default;
+
+  virtual int WidthPixels() const = 0;
+  virtual int HeightPixels() const = 0;
+
+  virtual void SetWindow(float left, float top, float right, float bottom) = 0;
+  virtual SurfaceWindow Window() const = 0;
+
+  virtual void SetBackColor(Color color) = 0;  // clears, then shows the background image
+  virtual Color BackColor() const = 0;
+  virtual void Clear() = 0;
+
+  virtual void SetForeColor(Color color) = 0;
+  virtual Color ForeColor() const = 0;
+  virtual void SetFillColor(Color color) = 0;
+  virtual Color FillColor() const = 0;
+  virtual void SetFillStyle(int code) = 0;  // 0..7
+  virtual int FillStyle() const = 0;
+  virtual void SetLineStyle(int code) = 0;  // 0..6
+  virtual int LineStyle() const = 0;
+  virtual void SetLineWidth(int pixels) = 0;
+  virtual int LineWidth() const = 0;
+  virtual void SetDrawMode(int mode) = 0;  // 13, 7 or 9
+  virtual int DrawMode() const = 0;
+
+  virtual void SetFont(int points, bool bold) = 0;
+  virtual int FontSize() const = 0;
+  virtual bool FontBold() const = 0;
+  virtual void SetTextPosition(float x, float y) = 0;
+  virtual void DrawText(const std::string& utf8) = 0;
+  // Width in the window's default font, not the canvas font.
+  virtual int TextWidthPixels(const std::string& utf8) const = 0;
+
+  virtual void DrawLine(float x1, float y1, float x2, float y2, Color color) = 0;
+  virtual void DrawBox(float x1, float y1, float x2, float y2, Color color) = 0;
+  virtual void DrawEllipse(float cx, float cy, float radius, Color color,
+                           float aspect) = 0;
+
+  // Pixel polygons with the current pen, brush and draw mode; the Polygon
+  // class converts unit vertices and calls these.
+  virtual void DrawPolygonPixels(const std::vector<PixelPoint>& points) = 0;
+  virtual void DrawPolylinePixels(const std::vector<PixelPoint>& points) = 0;
+
+  virtual Color ReadPixel(float x, float y) const = 0;
+  virtual void PaintPicture(const RasterImage& picture, float left, float top,
+                            float width, float height) = 0;
+  virtual void SnapshotAsBackground() = 0;
+  virtual void ClearBackgroundImage() = 0;
+  virtual void CopyPixels(DrawingSurface& destination, int leftPixels,
+                          int topPixels, int widthPixels, int heightPixels) const = 0;
+};
+
+}  // namespace vz
