@@ -51,13 +51,20 @@ struct SurfaceWindow {
 // surface of the given pixel size showing the given window.
 // Header-only so the geometry library can share the mapping without linking
 // the renderer.
-inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels,
-                               int heightPixels, double x, double y) {
+inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels, int heightPixels,
+                               double x, double y) {
   const double sx = widthPixels / (double(window.Right) - window.Left);
   const double sy = heightPixels / (double(window.Top) - window.Bottom);
-  // nearbyint follows the default rounding mode: halves to even.
-  return {static_cast<int>(std::nearbyint((x - window.Left) * sx)),
-          static_cast<int>(std::nearbyint((window.Top - y) * sy))};
+  // nearbyint follows the default rounding mode: halves to even. Values far
+  // off the surface are pinned so the integer conversion stays defined; NaN
+  // lands off the surface too.
+  auto pixel = [](double v) {
+    constexpr double kFar = 1e7;
+    if (!(v > -kFar)) return static_cast<int>(-kFar);
+    if (!(v < kFar)) return static_cast<int>(kFar);
+    return static_cast<int>(std::nearbyint(v));
+  };
+  return {pixel((x - window.Left) * sx), pixel((window.Top - y) * sy)};
 }
 
 class DrawingSurface {
@@ -88,6 +95,9 @@ class DrawingSurface {
   virtual int DrawMode() const = 0;
 
   virtual void SetFont(int points, bool bold) = 0;
+  // The canvas face by its old Windows name (宋体, SimSun, 新細明體, MingLiU);
+  // surfaces without fonts ignore it.
+  virtual void SetFontFace(const std::string& name) { (void)name; }
   virtual int FontSize() const = 0;
   virtual bool FontBold() const = 0;
   virtual void SetTextPosition(float x, float y) = 0;
@@ -97,8 +107,7 @@ class DrawingSurface {
 
   virtual void DrawLine(float x1, float y1, float x2, float y2, Color color) = 0;
   virtual void DrawBox(float x1, float y1, float x2, float y2, Color color) = 0;
-  virtual void DrawEllipse(float cx, float cy, float radius, Color color,
-                           float aspect) = 0;
+  virtual void DrawEllipse(float cx, float cy, float radius, Color color, float aspect) = 0;
 
   // Pixel polygons with the current pen, brush and draw mode; the Polygon
   // class converts unit vertices and calls these.
@@ -106,12 +115,12 @@ class DrawingSurface {
   virtual void DrawPolylinePixels(const std::vector<PixelPoint>& points) = 0;
 
   virtual Color ReadPixel(float x, float y) const = 0;
-  virtual void PaintPicture(const RasterImage& picture, float left, float top,
-                            float width, float height) = 0;
+  virtual void PaintPicture(const RasterImage& picture, float left, float top, float width,
+                            float height) = 0;
   virtual void SnapshotAsBackground() = 0;
   virtual void ClearBackgroundImage() = 0;
-  virtual void CopyPixels(DrawingSurface& destination, int leftPixels,
-                          int topPixels, int widthPixels, int heightPixels) const = 0;
+  virtual void CopyPixels(DrawingSurface& destination, int leftPixels, int topPixels,
+                          int widthPixels, int heightPixels) const = 0;
 };
 
 }  // namespace vz

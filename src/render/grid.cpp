@@ -1,0 +1,119 @@
+#include "render/grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "render/shade_color.h"
+
+namespace vz {
+namespace {
+
+constexpr double kPi = 3.141592653575;
+// More lines than any screen has pixels means a broken view: draw none
+// rather than loop for ever.
+constexpr double kMaxLines = 20000;
+
+void DrawAxes(DrawingSurface& surface, const CanvasView& view, Color colour) {
+  surface.DrawLine(view.ViewLeft, 0, view.ViewRight, 0, colour);
+  surface.DrawLine(0, view.ViewBottom, 0, view.ViewTop, colour);
+}
+
+void DrawCartesian(DrawingSurface& surface, const CanvasView& view, Color colour) {
+  surface.SetDrawMode(kDrawCopy);
+  const double left = std::floor(view.ViewLeft);
+  if (std::isfinite(left) && view.ViewRight - left <= kMaxLines) {
+    for (double i = left; i < view.ViewRight; ++i) {
+      surface.DrawLine(float(i), view.ViewBottom, float(i), view.ViewTop, colour);
+    }
+  }
+  const double bottom = std::nearbyint(view.ViewBottom);
+  if (std::isfinite(bottom) && view.ViewTop - bottom <= kMaxLines) {
+    for (double j = bottom; j < view.ViewTop; ++j) {
+      surface.DrawLine(view.ViewLeft, float(j), view.ViewRight, float(j), colour);
+    }
+  }
+  DrawAxes(surface, view, ShadeColor(colour, 0.7));
+}
+
+void DrawRay(DrawingSurface& surface, int rings, float degrees, Color colour) {
+  const float angle = static_cast<float>(degrees * kPi / 180);
+  surface.DrawLine(0, 0, rings * std::cos(angle), rings * std::sin(angle), colour);
+}
+
+void DrawPolar(DrawingSurface& surface, const CanvasView& view) {
+  surface.SetFillStyle(1);
+  const int rings = PolarRingCount(view);
+  const float ringScale = std::max(1.0f, view.AspectFactor);
+  for (int i = 1; i <= rings; ++i) {
+    surface.DrawEllipse(0, 0, ringScale * i, kGridGreen, view.AspectFactor);
+  }
+  for (int a = 0; a <= 350; a += 10) DrawRay(surface, rings, float(a), kGridGreen);
+  for (int k = 1; k <= 15; ++k) DrawRay(surface, rings, k * 22.5f, kGridRayPurple);
+  surface.SetFillStyle(0);
+  DrawAxes(surface, view, kGridAxisGrey);
+}
+
+}  // namespace
+
+void NextGridMode(BackgroundGrid& grid) {
+  grid.GridMode = static_cast<std::int16_t>((grid.GridMode + 1) % 3);
+  if (grid.GridMode == 1) grid.GridColour = kGridGreen;
+}
+
+int PolarRingCount(const CanvasView& view) {
+  const double reach =
+      std::sqrt(double(view.ViewRight) * view.ViewRight + double(view.ViewTop) * view.ViewTop);
+  if (!std::isfinite(reach) || reach > kMaxLines) return 0;
+  return static_cast<int>(std::floor(reach)) + 1;
+}
+
+void DrawGrid(DrawingSurface& surface, const CanvasView& view, const BackgroundGrid& grid,
+              PointerReadout& readout) {
+  switch (grid.GridMode) {
+    case 1:
+      DrawCartesian(surface, view, grid.GridColour);
+      break;
+    case 2:
+      DrawPolar(surface, view);
+      break;
+    default:
+      surface.Clear();
+      readout = {};
+      break;
+  }
+}
+
+PointerReadout UpdatePointerReadout(const BackgroundGrid& grid, float x, float y,
+                                    std::string_view precision) {
+  if (grid.GridMode == 2) {
+    const double r = std::sqrt(double(x) * x + double(y) * y);
+    // The angle turning (8, 0) into (x, y), counter-clockwise, in [0, 360).
+    double degrees = 0;
+    if (r > 1e-12) {
+      const float angle = static_cast<float>(std::atan2(double(y), double(x)));
+      double turn = angle < 0 ? angle + 2 * kPi : angle;
+      if (turn >= 2 * kPi) turn = 0;
+      degrees = static_cast<float>(turn) * 180 / kPi;
+    }
+    return {"R=" + FormatMeasure(r, precision), "A=" + FormatMeasure(degrees, precision)};
+  }
+  return {"X=" + FormatMeasure(x, precision), "Y=" + FormatMeasure(y, precision)};
+}
+
+std::string FormatMeasure(double value, std::string_view format) {
+  int decimals = 0;
+  if (const std::size_t point = format.find('.'); point != std::string_view::npos) {
+    for (std::size_t i = point + 1; i < format.size() && format[i] == '0'; ++i) ++decimals;
+  }
+  decimals = std::min(decimals, 9);
+  if (!std::isfinite(value)) value = 0;
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(std::abs(value) * scale) / scale;
+  const bool negative = value < 0 && rounded != 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s%.*f", negative ? "-" : "", decimals, rounded);
+  return buffer;
+}
+
+}  // namespace vz

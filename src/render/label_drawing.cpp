@@ -1,0 +1,92 @@
+// Label and vertex-name drawing.
+#include "render/label_drawing.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "render/renderer.h"
+
+namespace vz {
+
+double LeadingNumber(std::string_view text) {
+  std::string digits;
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) digits += text[i++];
+  bool seenDigit = false;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+      seenDigit = true;
+    } else if (c == '.' && !seenPoint) {
+      digits += c;
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!seenDigit) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    bool expDigit = false;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+      exponent += text[j++];
+      expDigit = true;
+    }
+    if (expDigit) digits += exponent;
+  }
+  const double value = std::strtod(digits.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+bool SplitVertexName(std::string_view name, VertexNameParts& parts) {
+  const std::size_t first = name.find(',');
+  if (first == std::string_view::npos) return false;
+  const std::string_view rest = name.substr(first + 1);
+  const std::size_t second = rest.find(',');
+  if (second == std::string_view::npos) return false;
+  parts.Text = std::string(name.substr(0, first));
+  parts.Dx = LeadingNumber(rest.substr(0, second));
+  parts.Dy = LeadingNumber(rest.substr(second + 1));
+  return true;
+}
+
+namespace {
+
+bool BlankText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+void DrawLabel(DrawingSurface& surface, const Drawing& drawing, int index, Color colour) {
+  if (index < 1 || index > drawing.LabelCount || index >= int(drawing.Labels.size())) return;
+  const TextLabel& label = drawing.Labels[index];
+  if (BlankText(label.Text)) return;
+  const int savedSize = surface.FontSize();
+  const Color savedPen = surface.ForeColor();
+  surface.SetForeColor(colour);
+  surface.SetFont(label.FontSize, true);
+  surface.SetTextPosition(label.Left, label.Top);
+  surface.DrawText(label.Text);
+  surface.SetForeColor(savedPen);
+  surface.SetFont(savedSize, false);
+}
+
+void DrawVertexName(DrawingSurface& surface, const Vertex& vertex, Color colour) {
+  if (vertex.Name.empty()) return;
+  VertexNameParts parts;
+  if (!SplitVertexName(vertex.Name, parts)) return;
+  surface.SetFont(vertex.Aux == 0 ? 10 : vertex.Aux, false);
+  surface.SetTextPosition(static_cast<float>(vertex.X + parts.Dx),
+                          static_cast<float>(vertex.Y + parts.Dy));
+  const Color savedPen = surface.ForeColor();
+  surface.SetForeColor(colour);
+  surface.DrawText(parts.Text);
+  surface.SetForeColor(savedPen);
+}
+
+}  // namespace vz

@@ -1,0 +1,199 @@
+// Shapes are drawn straight from the record: nothing is written back, so the
+// solids build their faces as small fresh records and everything else reads
+// the drawing's own vertices.
+#include "render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/shade_color.h"
+#include "render/unit_path.h"
+
+namespace vz {
+namespace {
+
+// One path buffer per thread, so a redraw allocates only while the buffer
+// grows to the largest shape.
+UnitPath& SharedPath() {
+  thread_local UnitPath path;
+  return path;
+}
+
+// Points a record really carries: the count, cut down to the stored array.
+int UsablePoints(const Shape& shape, int wanted) {
+  const int stored = static_cast<int>(shape.Vertices.size()) - 1;
+  return std::max(0, std::min(wanted, stored));
+}
+
+struct SavedPenAndBrush {
+  Color Fill;
+  Color Pen;
+  int FillStyle;
+  int LineStyle;
+
+  explicit SavedPenAndBrush(const DrawingSurface& s)
+      : Fill(s.FillColor()),
+        Pen(s.ForeColor()),
+        FillStyle(s.FillStyle()),
+        LineStyle(s.LineStyle()) {}
+
+  void Restore(DrawingSurface& s) const {
+    s.SetFillColor(Fill);
+    s.SetForeColor(Pen);
+    s.SetFillStyle(FillStyle);
+    s.SetLineStyle(LineStyle);
+  }
+};
+
+bool IsOpenKind(int kind) { return kind == 1 || kind == 11 || kind == 21; }
+
+// A face of a solid: kind 0 with the solid's styles and the given points.
+Shape FaceOf(const Shape& solid, std::initializer_list<int> points) {
+  Shape face;
+  face.Kind = kPolygon;
+  face.FillColor = solid.FillColor;
+  face.FillStyle = solid.FillStyle;
+  face.LineStyle = solid.LineStyle;
+  face.LineColor = solid.LineColor;
+  face.LineWidth = solid.LineWidth;
+  face.Vertices.reserve(points.size() + 1);
+  face.Vertices.emplace_back();
+  for (int i : points) face.Vertices.push_back(solid.Vertices[i]);
+  face.VertexCount = static_cast<std::int16_t>(points.size());
+  return face;
+}
+
+}  // namespace
+
+int BaseKind(int kind) {
+  if (kind >= 20) return kind - 20;
+  if (kind >= 10) return kind - 10;
+  return kind;
+}
+
+Color GroupHighlightFill(Color fillColor) {
+  const double value = fillColor & 0xFFFFFF;
+  return static_cast<Color>(std::nearbyint(value / 16777215.0 * 8355711.0 + 8421504.0));
+}
+
+void RedrawCanvas(DrawingSurface& surface, const Drawing& drawing, const CanvasView& view,
+                  const BackgroundGrid& grid, PointerReadout& readout) {
+  surface.SetDrawMode(kDrawCopy);
+  surface.SetBackColor(drawing.BackColor);
+  DrawGrid(surface, view, grid, readout);
+  const int shapes = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
+  for (int i = 1; i <= shapes; ++i) {
+    DrawShape(surface, drawing.Shapes[i], drawing.Shapes[i].FillColor);
+  }
+  const int labels = std::min<int>(drawing.LabelCount, int(drawing.Labels.size()) - 1);
+  for (int i = 1; i <= labels; ++i) DrawLabel(surface, drawing, i, drawing.Labels[i].Color);
+}
+
+namespace {
+
+void OutlineOf(DrawingSurface& surface, const Shape& shape, int kind, Color colour, int lineStyle) {
+  if (shape.VertexCount < 2) return;
+  const SavedPenAndBrush saved(surface);
+  const int width = std::max<int>(1, shape.LineWidth);
+  int wanted = shape.VertexCount;
+  if (kind == kCuboid) wanted = std::min(wanted, 6);
+  if (kind == kCylinder) wanted = std::min(wanted, 38);
+  const int n = UsablePoints(shape, wanted);
+  UnitPath& path = SharedPath();
+  path.Begin(surface);
+  for (int i = 1; i <= n; ++i) path.Add(shape.Vertices[i].X, shape.Vertices[i].Y);
+  if (!IsOpenKind(kind) && n >= 1) path.Add(shape.Vertices[1].X, shape.Vertices[1].Y);
+  surface.SetForeColor(colour);
+  surface.SetLineStyle(lineStyle);
+  surface.SetLineWidth(width);
+  path.DrawPolyline(surface);
+  saved.Restore(surface);
+  surface.SetLineWidth(1);
+}
+
+}  // namespace
+
+void DrawShapeOutline(DrawingSurface& surface, const Shape& shape, Color colour, int lineStyle) {
+  OutlineOf(surface, shape, shape.Kind, colour, lineStyle);
+}
+
+void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
+  const int base = BaseKind(shape.Kind);
+  if (base == kCuboid) {
+    DrawCube(surface, shape, fillColour);
+    return;
+  }
+  if (base == kCylinder) {
+    DrawCylinder(surface, shape, fillColour);
+    return;
+  }
+  if (shape.VertexCount <= 0) return;
+  const int n = UsablePoints(shape, shape.VertexCount);
+
+  surface.SetDrawMode(shape.FillStyle < 2 ? kDrawCopy : kDrawMask);
+  const SavedPenAndBrush saved(surface);
+  surface.SetFillColor(fillColour);
+  surface.SetForeColor(shape.LineColor);
+  surface.SetFillStyle(shape.FillStyle);
+  surface.SetLineStyle(shape.LineStyle);
+
+  if (base == kPolygon || base == kRegular || base == kSector) {
+    UnitPath& path = SharedPath();
+    path.Begin(surface);
+    for (int i = 1; i <= n; ++i) path.Add(shape.Vertices[i].X, shape.Vertices[i].Y);
+    path.DrawPolygon(surface);
+  }
+  OutlineOf(surface, shape, base, shape.LineColor, shape.LineStyle);
+
+  for (int i = 1; i <= n; ++i) {
+    const Vertex& v = shape.Vertices[i];
+    if (v.Mark == 3) {
+      surface.SetFillStyle(1);
+      surface.DrawEllipse(v.X, v.Y, 0.1f, kVertexMarkColor, 1);
+    }
+    DrawVertexName(surface, v, 0);
+  }
+
+  saved.Restore(surface);
+  surface.SetDrawMode(kDrawCopy);
+}
+
+void DrawCube(DrawingSurface& surface, const Shape& shape, Color fillColour) {
+  // Points 1..6 are the outer hexagon, 7 the front corner where the three
+  // visible faces meet.
+  const int stored = UsablePoints(shape, shape.VertexCount);
+  if (stored >= 1) {
+    Shape hexagon = shape;
+    hexagon.Kind = kPolygon;
+    hexagon.VertexCount = static_cast<std::int16_t>(std::min(stored, 6));
+    DrawShape(surface, hexagon, fillColour);
+  }
+  if (stored < 7) return;
+  DrawShape(surface, FaceOf(shape, {1, 7, 5, 6}), ShadeColor(fillColour, 1.4));
+  DrawShape(surface, FaceOf(shape, {3, 4, 5, 7}), ShadeColor(fillColour, 0.9));
+}
+
+void DrawCylinder(DrawingSurface& surface, const Shape& shape, Color fillColour) {
+  // Points 1..19 run along the top ellipse's upper half, 20..38 along the
+  // bottom ellipse's lower half and 39..55 along the top's lower half. A
+  // cylinder is always solid with solid lines.
+  const int stored = UsablePoints(shape, shape.VertexCount);
+  if (stored <= 0) return;
+  Shape body;
+  body.Kind = kPolygon;
+  body.FillColor = shape.FillColor;
+  body.LineColor = shape.LineColor;
+  const int bodyPoints = std::min(stored, 38);
+  body.Vertices.assign(shape.Vertices.begin(), shape.Vertices.begin() + bodyPoints + 1);
+  body.VertexCount = static_cast<std::int16_t>(bodyPoints);
+  DrawShape(surface, body, fillColour);
+
+  if (stored < 55) return;
+  body.Vertices.resize(20);
+  body.Vertices.insert(body.Vertices.end(), shape.Vertices.begin() + 39,
+                       shape.Vertices.begin() + 56);
+  body.VertexCount = 36;
+  DrawShape(surface, body, ShadeColor(fillColour, 1.5));
+}
+
+}  // namespace vz
