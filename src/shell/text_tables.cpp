@@ -1,7 +1,39 @@
-// Composition of message boxes from the message table.
+// Lookups in the text tables and the caption pass.
 #include "shell/text_tables.h"
 
+#include <cstdio>
+
+#include "shell/text_table_data.h"
+
 namespace vz {
+
+namespace {
+
+template <typename Entry>
+const Entry* FindNumbered(const std::vector<Entry>& table, int number) {
+  for (const Entry& entry : table) {
+    if (entry.Number == number) return &entry;
+  }
+  return nullptr;
+}
+
+const HelpEntry* FindHelp(int key) {
+  for (const HelpEntry& entry : HelpTable()) {
+    if (entry.Key == key) return &entry;
+  }
+  return nullptr;
+}
+
+// Parses "Name(i)" into Name and i; a name without an index gives -1.
+std::pair<std::string, int> SplitControlName(const std::string& control) {
+  const auto open = control.find('(');
+  if (open == std::string::npos || control.back() != ')') return {control, -1};
+  int index = -1;
+  if (std::sscanf(control.c_str() + open + 1, "%d", &index) != 1) return {control, -1};
+  return {control.substr(0, open), index};
+}
+
+}  // namespace
 
 const std::string& AppTitle() {
   static const std::string title = "VZ_Kit50     ";
@@ -13,9 +45,23 @@ const std::string& LineBreak() {
   return lineBreak;
 }
 
-std::string MessageText(Script, int) { return {}; }
-int MessageStyle(int) { return 48; }
-std::string UiText(Script, int) { return {}; }
+std::string MessageText(Script script, int number) {
+  const MessageEntry* entry = FindNumbered(MessageTable(), number);
+  if (entry == nullptr) return {};
+  return script == Script::Traditional ? entry->Traditional : entry->Simplified;
+}
+
+int MessageStyle(int number) {
+  const MessageEntry* entry = FindNumbered(MessageTable(), number);
+  return entry == nullptr ? 48 : entry->Style;
+}
+
+std::string UiText(Script script, int number) {
+  const UiStringEntry* entry = FindNumbered(UiStringTable(), number);
+  if (entry == nullptr) return {};
+  std::string text = script == Script::Traditional ? entry->Traditional : entry->Simplified;
+  return entry->TitlePrefix ? AppTitle() + text : text;
+}
 
 int ShowMessage(Host& host, Script script, int number, const std::string& prefix,
                 const std::string& suffix) {
@@ -26,5 +72,71 @@ int ShowMessageStyled(Host& host, Script script, int number, int style, const st
                       const std::string& suffix) {
   return host.MessageBox(prefix + MessageText(script, number) + suffix, style, AppTitle());
 }
+
+std::string HelpText(Script script, int key) {
+  const HelpEntry* entry = FindHelp(key);
+  if (entry == nullptr) return {};
+  std::string text;
+  for (const std::string& line :
+       script == Script::Traditional ? entry->Traditional : entry->Simplified) {
+    text += line + LineBreak();
+  }
+  return text;
+}
+
+int HelpKeyForControl(const std::string& control) {
+  const auto [name, i] = SplitControlName(control);
+  if (name == "Command10") {
+    if (i >= 0 && i <= 17) return i;
+    if (i >= 18 && i <= 22) return i + 12;
+    if (i >= 23 && i <= 26) return i + 2;
+    if (i >= 27 && i <= 32) return i + 15;
+    return -1;
+  }
+  if (name == "Picture5" && i == 1) return 18;
+  if (name == "Command3" && i >= 0 && i <= 2) return 19 + i;
+  if (name == "Command9" && i == -1) return 29;
+  if (name == "Command7") {
+    static const int keys[] = {22, 23, 24, 36};
+    return i >= 0 && i <= 3 ? keys[i] : -1;
+  }
+  if (name == "Command6" && i >= 0 && i <= 4) return 37 + i;
+  return -1;
+}
+
+std::vector<std::string> AngleListRows() {
+  std::vector<std::string> rows;
+  for (int degrees : {270, 180, 135, 120, 90, 60, 45, 30}) {
+    rows.push_back(" " + std::to_string(degrees) + "度");
+  }
+  for (const char* part : {"1/5周", "1/7周", "1/9周", "1/10周", "1/16周"}) rows.push_back(part);
+  return rows;
+}
+
+std::vector<std::string> DivisionListRows() {
+  std::vector<std::string> rows;
+  for (int parts = 36; parts >= 2; --parts) rows.push_back(" " + std::to_string(parts) + "等分");
+  rows.push_back("自由剪");
+  return rows;
+}
+
+void ApplyCaptions(ShellView& view, Script script) {
+  const bool traditional = script == Script::Traditional;
+  for (const auto* table : {&CaptionTable(), &FixedTooltips()}) {
+    for (const CaptionEntry& entry : *table) {
+      const std::string& text = traditional ? entry.Traditional : entry.Simplified;
+      if (entry.Kind == CaptionKind::Caption) {
+        view.SetCaption(entry.Control, text);
+      } else {
+        view.SetTooltip(entry.Control, text);
+      }
+    }
+  }
+  view.SetListRows("List3", AngleListRows());
+  view.SetListRows("List4", DivisionListRows());
+  ShowHelp(view, script, 100);
+}
+
+void ShowHelp(ShellView& view, Script script, int key) { view.ShowHelpText(HelpText(script, key)); }
 
 }  // namespace vz

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/host.h"
+#include "shell/shell_view.h"
 
 namespace vz {
 
@@ -36,5 +38,23 @@ int ShowMessage(Host& host, Script script, int number, const std::string& prefix
 // run-time error's own text with number 0, for example).
 int ShowMessageStyled(Host& host, Script script, int number, int style,
                       const std::string& prefix = "", const std::string& suffix = "");
+
+// Help text `key` composed line by line, each line followed by LineBreak();
+// empty for a key outside the table.
+std::string HelpText(Script script, int key);
+
+// The help key a right-button press on the named control shows, or -1 when
+// the control has no help.
+int HelpKeyForControl(const std::string& control);
+
+// Rows of the angle list List3 and the division list List4.
+std::vector<std::string> AngleListRows();
+std::vector<std::string> DivisionListRows();
+
+// Writes every caption, tooltip and list row in the script, then help 100.
+void ApplyCaptions(ShellView& view, Script script);
+
+// Composes help text `key` into the help box.
+void ShowHelp(ShellView& view, Script script, int key);
 
 }  // namespace vz
