@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,5 +106,58 @@ Shape BlankShape();
 // The empty template: counts 0, each array holding only element 0, white
 // background, MusicName "None".
 Drawing MakeBlankDrawing();
+
+// Operations on a drawing. Indices are 1-based positions in the arrays, ids
+// the Id fields; 0 answers "none". Nothing here reports an error: an index out
+// of range leaves the drawing unchanged.
+
+// The largest id (at least 1) plus 1, so a removed top id is handed out again.
+std::int16_t NextShapeId(const Drawing& drawing);
+std::int16_t NextLabelId(const Drawing& drawing);
+
+// Give the item a fresh id and append it; answers the new index, or 0 when
+// the count is already at its 16-bit limit.
+int AddShape(Drawing& drawing, Shape shape);
+int AddLabel(Drawing& drawing, TextLabel label);
+// Appends the group unchanged; a group of fewer than 2 members is not added (0).
+int AddGroup(Drawing& drawing, ShapeGroup group);
+// Appends the shape keeping its id (cut pieces, file markers).
+int AppendShape(Drawing& drawing, Shape shape);
+
+// The highest index whose id matches; 0 when none, and always 0 for id 0.
+int FindShape(const Drawing& drawing, int id);
+int FindLabel(const Drawing& drawing, int id);
+
+// Group members are left alone; index outside 1..ShapeCount changes nothing.
+void RemoveShapeAt(Drawing& drawing, int index);
+void RemoveLabelAt(Drawing& drawing, int index);
+
+// Removes the first occurrence of the value from every group, then dissolves
+// the groups left with fewer than 2 members.
+void RemoveGroupMember(Drawing& drawing, int member);
+// Drops every member whose shape or label no longer exists.
+void PurgeGroups(Drawing& drawing);
+
+// How DeleteGroupMembers takes a shape away. Shapes linked to the removed one
+// (mirror images, rotation copies) should go with it; until the linked-shape
+// removal is plugged in, RemoveShapeAt is used.
+using ShapeRemover = std::function<void(Drawing& drawing, int index)>;
+
+// Deletes every shape and label the group names, then purges the groups.
+// The group is taken by value: it usually lives in drawing.Groups itself.
+void DeleteGroupMembers(Drawing& drawing, ShapeGroup group,
+                        const ShapeRemover& removeShape = RemoveShapeAt);
+
+// Adds the piece's shapes and labels with fresh ids, keeping their places;
+// when the piece holds a group, the pasted items form one new group.
+void PasteDrawing(Drawing& drawing, const Drawing& piece);
+
+// Number of items an array can really hold: the count clipped to the stored
+// elements, so a loop 1..ItemCount never reads past the array.
+template <class T>
+int ItemCount(int count, const std::vector<T>& items) {
+  const int stored = static_cast<int>(items.size()) - 1;
+  return count < 0 ? 0 : (count < stored ? count : (stored < 0 ? 0 : stored));
+}
 
 }  // namespace vz

@@ -1,0 +1,57 @@
+// Text conversion between the program's UTF-8 and the double-byte code page
+// that pattern files store their strings in.
+//
+// Reading never loses a byte: a byte sequence the code page cannot decode (or
+// that would not encode back to the same bytes) becomes one private-use
+// character per byte, U+100000 + byte, and writing turns those characters
+// back into the original bytes. So a file read and written again is
+// byte-identical even when it holds damaged text. Writing a character the
+// code page has no bytes for is an error, never a silent substitution.
+#pragma once
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace vz {
+
+// A code page by its iconv name. GB18030 decodes every GBK file to the same
+// text and can encode every character; BIG5 reads traditional-Chinese files.
+struct CodePage {
+  std::string Name = "GB18030";
+};
+
+inline constexpr char32_t kRawByteBase = 0x100000;  // U+100000 + byte for undecodable bytes
+
+// Converts in both directions with one pair of iconv handles, so a whole file
+// is converted without reopening the converter for every string.
+class TextCodec {
+ public:
+  explicit TextCodec(const CodePage& page);
+  ~TextCodec();
+  TextCodec(const TextCodec&) = delete;
+  TextCodec& operator=(const TextCodec&) = delete;
+
+  // Empty when the code page is usable, otherwise why not.
+  const std::string& Error() const { return error_; }
+
+  // Code-page bytes to UTF-8; never fails (see the file comment).
+  std::string Decode(std::string_view bytes) const;
+  // UTF-8 to code-page bytes; false with `error` set for a character the code
+  // page cannot hold or for malformed UTF-8.
+  bool Encode(std::string_view utf8, std::string& bytes, std::string& error) const;
+
+ private:
+  bool EncodeChar(char32_t c, std::string& bytes) const;
+
+  std::string name_;
+  std::string error_;
+  iconv_t decoder_ = reinterpret_cast<iconv_t>(-1);
+  iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
+};
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(char32_t c, std::string& out);
+
+}  // namespace vz

@@ -1,0 +1,47 @@
+// Pattern files (.vzl): an int16 format version (50 when written) followed by
+// one Drawing record. Files whose first int16 is 1..40 come from earlier
+// versions that had no version field; their record starts at offset 0 (so
+// the version read is their PieceMark).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/code_page.h"
+#include "model/drawing.h"
+#include "model/file_io.h"
+
+namespace vz {
+
+inline constexpr std::int16_t kPatternVersion = 50;
+inline constexpr std::int16_t kLastLegacyVersion = 40;
+
+// Where the record of a file with this version starts: 0 for 1..40, 2 for 41
+// and above, nothing for a version that no pattern file has.
+std::optional<std::size_t> RecordOffset(std::int16_t version);
+
+// The bytes of a pattern file of the given version (50 for new files; a
+// legacy version writes the record alone and requires PieceMark to match).
+bool EncodePattern(std::int16_t version, const Drawing& drawing, const CodePage& page,
+                   std::string& bytes, std::string& error);
+
+// The version and record of a whole file's bytes. Bytes behind the record
+// are ignored: earlier versions rewrote files without truncating them.
+bool DecodePattern(std::string_view bytes, const CodePage& page, std::int16_t& version,
+                   Drawing& drawing, std::string& error);
+
+// Saves version 50 and the drawing atomically (see SaveFileAtomically).
+SaveResult WritePatternFile(const std::string& path, const Drawing& drawing,
+                            const CodePage& page = {});
+
+// The first int16 of the file; 0 for a missing file or one shorter than two
+// bytes. Nothing on other read failures, with the reason in `error`.
+std::optional<std::int16_t> ReadFormatVersion(const std::string& path, std::string& error);
+
+// The record starting at the offset (2 for current files, 0 for earlier ones).
+std::optional<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
+                                         std::string& error, const CodePage& page = {});
+
+}  // namespace vz
