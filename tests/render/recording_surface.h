@@ -1,0 +1,131 @@
+// A drawing surface that keeps no pixels but writes down every drawing call
+// with the pen, brush and mode in force at that moment, so renderer tests can
+// ask what was drawn, in which order and how.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "render/drawing_surface.h"
+
+namespace vz::test {
+
+struct SurfaceState {
+  Color Back = 0xFFFFFF;
+  Color Pen = 0xA0A0A0;
+  Color Fill = 0;
+  int FillStyle = 0;
+  int LineStyle = 0;
+  int LineWidth = 1;
+  int Mode = kDrawCopy;
+  int FontSize = 12;
+  bool Bold = false;
+  float TextX = 0;
+  float TextY = 0;
+  bool operator==(const SurfaceState&) const = default;
+};
+
+enum class Op { Clear, Line, Box, Ellipse, Polygon, Polyline, Text };
+
+struct DrawCall {
+  Op Kind = Op::Clear;
+  SurfaceState State;              // pen, brush and mode when it was drawn
+  Color Colour = 0;                // the colour argument of lines, boxes, ellipses
+  std::vector<float> Units;        // unit arguments: x1 y1 x2 y2, or cx cy r aspect
+  std::vector<PixelPoint> Pixels;  // polygon and polyline points
+  std::string Text;
+};
+
+class RecordingSurface : public DrawingSurface {
+ public:
+  RecordingSurface(int width, int height) : width_(width), height_(height) {}
+
+  SurfaceState State;
+  std::vector<DrawCall> Calls;
+
+  std::vector<DrawCall> CallsOf(Op kind) const {
+    std::vector<DrawCall> found;
+    for (const DrawCall& c : Calls) {
+      if (c.Kind == kind) found.push_back(c);
+    }
+    return found;
+  }
+
+  int WidthPixels() const override { return width_; }
+  int HeightPixels() const override { return height_; }
+  void SetWindow(float left, float top, float right, float bottom) override {
+    window_ = {left, top, right, bottom};
+  }
+  SurfaceWindow Window() const override { return window_; }
+
+  void SetBackColor(Color color) override {
+    State.Back = color;
+    Clear();
+  }
+  Color BackColor() const override { return State.Back; }
+  void Clear() override { Record(Op::Clear, 0, {}); }
+
+  void SetForeColor(Color color) override { State.Pen = color; }
+  Color ForeColor() const override { return State.Pen; }
+  void SetFillColor(Color color) override { State.Fill = color; }
+  Color FillColor() const override { return State.Fill; }
+  void SetFillStyle(int code) override { State.FillStyle = code; }
+  int FillStyle() const override { return State.FillStyle; }
+  void SetLineStyle(int code) override { State.LineStyle = code; }
+  int LineStyle() const override { return State.LineStyle; }
+  void SetLineWidth(int pixels) override { State.LineWidth = pixels; }
+  int LineWidth() const override { return State.LineWidth; }
+  void SetDrawMode(int mode) override { State.Mode = mode; }
+  int DrawMode() const override { return State.Mode; }
+
+  void SetFont(int points, bool bold) override {
+    State.FontSize = points;
+    State.Bold = bold;
+  }
+  int FontSize() const override { return State.FontSize; }
+  bool FontBold() const override { return State.Bold; }
+  void SetTextPosition(float x, float y) override {
+    State.TextX = x;
+    State.TextY = y;
+  }
+  void DrawText(const std::string& utf8) override {
+    Record(Op::Text, State.Pen, {State.TextX, State.TextY}).Text = utf8;
+  }
+  int TextWidthPixels(const std::string& utf8) const override {
+    return 8 * static_cast<int>(utf8.size());
+  }
+
+  void DrawLine(float x1, float y1, float x2, float y2, Color color) override {
+    Record(Op::Line, color, {x1, y1, x2, y2});
+  }
+  void DrawBox(float x1, float y1, float x2, float y2, Color color) override {
+    Record(Op::Box, color, {x1, y1, x2, y2});
+  }
+  void DrawEllipse(float cx, float cy, float radius, Color color, float aspect) override {
+    Record(Op::Ellipse, color, {cx, cy, radius, aspect});
+  }
+  void DrawPolygonPixels(const std::vector<PixelPoint>& points) override {
+    Record(Op::Polygon, State.Fill, {}).Pixels = points;
+  }
+  void DrawPolylinePixels(const std::vector<PixelPoint>& points) override {
+    Record(Op::Polyline, State.Pen, {}).Pixels = points;
+  }
+
+  Color ReadPixel(float, float) const override { return State.Back; }
+  void PaintPicture(const RasterImage&, float, float, float, float) override {}
+  void SnapshotAsBackground() override {}
+  void ClearBackgroundImage() override {}
+  void CopyPixels(DrawingSurface&, int, int, int, int) const override {}
+
+ private:
+  DrawCall& Record(Op kind, Color colour, std::vector<float> units) {
+    Calls.push_back({kind, State, colour, std::move(units), {}, {}});
+    return Calls.back();
+  }
+
+  int width_;
+  int height_;
+  SurfaceWindow window_;
+};
+
+}  // namespace vz::test
