@@ -1,0 +1,230 @@
+// Row bookkeeping of the measurement table and the text of each row.
+#include "geometry/measure_table.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "geometry/coordinate.h"
+#include "geometry/shape_metrics.h"
+
+namespace vz {
+namespace {
+
+constexpr double kPi = 3.141592653575;
+constexpr int kPickAngleVertexMessage = 14;
+
+enum RowWord : int {
+  kWordSegment = 15,
+  kWordLengthIs = 16,
+  kWordCircle = 17,
+  kWordPerimeterIs = 18,
+  kWordFigure = 19,
+  kWordAngle = 20,
+  kWordSizeIs = 21,
+  kWordDegree = 22,
+  kWordAreaIs = 23,
+  kWordCurve = 24,
+  kWordDiameterIs = 46,
+};
+
+bool ValidRow(int row) { return row >= 1 && row <= kMeasureRows; }
+
+int Decimals(const std::string& precision) {
+  const auto dot = precision.find('.');
+  return dot == std::string::npos ? 0 : static_cast<int>(precision.size() - dot - 1);
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+std::string AllNames(const Shape& shape) {
+  std::string names;
+  for (int i = 1; i <= shape.VertexCount; ++i) names += NameText(shape.Vertices[i]);
+  return names;
+}
+
+enum class Outcome { Done, Failed, NeedsVertex };
+
+Outcome Describe(const Drawing& drawing, const MeasureTexts& texts, const MeasureTable& table,
+                 int kind, const MeasureHit& hit, std::string& text) {
+  if (hit.ShapeIndex < 1 || hit.ShapeIndex > drawing.ShapeCount ||
+      hit.ShapeIndex >= static_cast<int>(drawing.Shapes.size()))
+    return Outcome::Failed;
+  const Shape& s = drawing.Shapes[hit.ShapeIndex];
+  const int n = s.VertexCount;
+  if (n < 0 || n >= static_cast<int>(s.Vertices.size())) return Outcome::Failed;
+  const auto word = [&](int number) { return texts.UiText ? texts.UiText(number) : std::string(); };
+  const auto value = [&](double v) { return FormatMeasure(v, table.Precision); };
+  const auto point = [&](int i) -> const Vertex& { return s.Vertices[i]; };
+
+  switch (kind) {
+    case kMeasureSegment: {
+      const int e = hit.EdgeIndex;
+      if (e < 1 || e > n) return Outcome::Failed;
+      const Vertex& next = point(e == n ? 1 : e + 1);
+      text = word(kWordSegment) + StripBlanks(NameText(point(e)) + NameText(next)) +
+             word(kWordLengthIs) + value(Distance(point(e), next));
+      return Outcome::Done;
+    }
+    case kMeasurePerimeter:
+    case kMeasureArea: {
+      const bool circle = IsCircle(s);
+      const bool perimeter = kind == kMeasurePerimeter;
+      text = word(circle ? kWordCircle : kWordFigure) + StripBlanks(AllNames(s)) +
+             word(perimeter ? kWordPerimeterIs : kWordAreaIs) +
+             value(perimeter ? Perimeter(s) : Area(s));
+      return Outcome::Done;
+    }
+    case kMeasureAngle: {
+      const int t = hit.VertexIndex;
+      if (t < 1 || t > n) return Outcome::Failed;
+      int before = t - 1;
+      int after = t + 1;
+      if (s.Kind != kPolygon) {
+        if (t <= 1 || t >= n) return Outcome::NeedsVertex;
+      } else {
+        // A general polygon is closed, so its first and last points are corners too.
+        if (t == 1) before = n;
+        if (t == n) after = 1;
+        if (n < 2) return Outcome::Failed;
+      }
+      double a = AngleOf2Vec(VectorOf(point(t), point(before)), VectorOf(point(t), point(after))) *
+                 180 / kPi;
+      if (a > 180) a = 360 - a;
+      text = word(kWordAngle) + StripBlanks(NameText(point(t))) + word(kWordSizeIs) +
+             value(static_cast<float>(std::fabs(a))) + word(kWordDegree);
+      return Outcome::Done;
+    }
+    case kMeasureCurve:
+      text = s.Kind == kPolyline ? word(kWordCurve) + StripBlanks(AllNames(s)) +
+                                       word(kWordLengthIs) + value(CurveLength(s))
+                                 : std::string();
+      return Outcome::Done;
+    case kMeasureDiameter:
+      text =
+          word(kWordCircle) + StripBlanks(AllNames(s)) + word(kWordDiameterIs) + value(Diameter(s));
+      return Outcome::Done;
+    default:
+      return Outcome::Failed;
+  }
+}
+
+// `announce` is false during the live refresh: a figure that changed under an
+// angle row must not raise a message box at every pointer move.
+bool Measure(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
+             const MeasureHit& hit, int row, bool announce) {
+  if (!ValidRow(row)) return false;
+  std::string text;
+  switch (Describe(drawing, texts, table, kind, hit, text)) {
+    case Outcome::Done:
+      table.RowText[row] = text;
+      return true;
+    case Outcome::NeedsVertex:
+      if (announce) {
+        if (texts.ShowMessage) texts.ShowMessage(kPickAngleVertexMessage);
+        return false;
+      }
+      break;
+    case Outcome::Failed:
+      break;
+  }
+  RemoveRow(table, row);
+  return false;
+}
+
+}  // namespace
+
+int AddRow(MeasureTable& table, int kind, const MeasureHit& hit) {
+  if (table.RowCount >= kMeasureRows) RemoveRow(table, 1);
+  if (table.RowCount < 0) table.RowCount = 0;
+  const int row = ++table.RowCount;
+  table.RowKind[row] = static_cast<std::int16_t>(kind);
+  table.RowHit[row] = hit;
+  return row;
+}
+
+void RemoveRow(MeasureTable& table, int row) {
+  if (!ValidRow(row)) return;
+  if (table.RowKind[row] == kMeasureNone) {
+    table.RowText[row].clear();
+    return;
+  }
+  for (int j = row; j < kMeasureRows; ++j) {
+    table.RowKind[j] = table.RowKind[j + 1];
+    table.RowHit[j] = table.RowHit[j + 1];
+    table.RowText[j] = table.RowKind[j] != kMeasureNone ? table.RowText[j + 1] : std::string();
+  }
+  if (table.RowCount > 0) --table.RowCount;
+  table.RowKind[kMeasureRows] = kMeasureNone;
+  table.RowHit[kMeasureRows] = MeasureHit{};
+  table.RowText[kMeasureRows].clear();
+}
+
+void ClearTable(MeasureTable& table) {
+  table.RowCount = 0;
+  table.RowKind.fill(kMeasureNone);
+  table.RowHit.fill(MeasureHit{});
+  for (auto& text : table.RowText) text.clear();
+}
+
+bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
+                const MeasureHit& hit, int row) {
+  return Measure(table, drawing, texts, kind, hit, row, true);
+}
+
+void RefreshRows(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts) {
+  for (int row = 1; row <= kMeasureRows; ++row) {
+    // A dropped row pulls the next one up into this place; measure that one too.
+    while (table.RowKind[row] != kMeasureNone &&
+           !Measure(table, drawing, texts, table.RowKind[row], table.RowHit[row], row, false)) {
+    }
+  }
+}
+
+std::string FormatMeasure(double value, const std::string& precision) {
+  const int decimals = Decimals(precision);
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+                                          std::chars_format::fixed);
+  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.erase(0, 1);
+  const auto dot = text.find('.');
+  std::string whole = text.substr(0, dot);
+  std::string fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+  if (whole.empty()) whole = "0";
+  if (static_cast<int>(fraction.size()) > decimals) {
+    const bool up = fraction[decimals] >= '5';
+    fraction.resize(decimals);
+    if (up) {
+      std::string digits = whole + fraction;
+      IncrementDigits(digits);
+      whole = digits.substr(0, digits.size() - decimals);
+      fraction = digits.substr(digits.size() - decimals);
+    }
+  }
+  fraction.resize(decimals, '0');
+  std::string result = whole + (decimals > 0 ? "." + fraction : std::string());
+  if (negative && result.find_first_not_of("0.") != std::string::npos) result = "-" + result;
+  return result;
+}
+
+std::string NameText(const Vertex& vertex) { return vertex.Name.substr(0, vertex.Name.find(',')); }
+
+std::string StripBlanks(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) > 32) kept += c;
+  return kept;
+}
+
+}  // namespace vz

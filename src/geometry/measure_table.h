@@ -1,0 +1,78 @@
+// The live measurement table: up to ten rows, each remembering what the
+// press hit so that it can be measured again after every pointer move.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "geometry/measure_texts.h"
+#include "model/drawing.h"
+
+namespace vz {
+
+inline constexpr int kMeasureRows = 10;
+
+enum MeasureKind : std::int16_t {
+  kMeasureNone = 0,
+  kMeasureSegment = 1,
+  kMeasurePerimeter = 2,
+  kMeasureAngle = 3,
+  kMeasureArea = 4,
+  kMeasureCurve = 5,
+  kMeasureDiameter = 6,
+};
+
+// The part of a pointer hit that a row keeps: positions, not ids, so a row
+// measures whatever figure stands at that position later.
+struct MeasureHit {
+  std::int16_t VertexIndex = 0;
+  std::int16_t EdgeIndex = 0;
+  std::int16_t ShapeIndex = 0;
+  bool operator==(const MeasureHit&) const = default;
+};
+
+inline const std::string kCoarsePrecision = "#0.0";
+inline const std::string kFinePrecision = "#0.000";
+
+// Rows 1..RowCount are in use, oldest first; element 0 is unused.
+struct MeasureTable {
+  std::int16_t RowCount = 0;
+  std::array<std::int16_t, kMeasureRows + 1> RowKind{};
+  std::array<MeasureHit, kMeasureRows + 1> RowHit{};
+  std::array<std::string, kMeasureRows + 1> RowText;
+  std::string Precision = kCoarsePrecision;
+};
+
+// Makes a row for a new measurement and answers its number; a full table
+// drops its oldest row first.
+int AddRow(MeasureTable& table, int kind, const MeasureHit& hit);
+
+// Removes row i; the rows below move up.
+void RemoveRow(MeasureTable& table, int row);
+
+// Empties every row; the precision stays.
+void ClearTable(MeasureTable& table);
+
+// Computes the text of `row` from the figure the hit names. A failure
+// removes the row, except the angle at an end point of an open figure, which
+// shows message 14 and leaves removing the row to the caller.
+bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
+                const MeasureHit& hit, int row);
+
+// Measures every row again; called after each pointer move. A row whose
+// figure no longer fits is dropped without a message.
+void RefreshRows(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts);
+
+// A value in the table's number pattern ("#0.0" or "#0.000"), rounded half
+// away from zero on the value's shortest decimal form.
+std::string FormatMeasure(double value, const std::string& precision);
+
+// The visible name of a point: its Name up to the first comma (the rest are
+// stored label offsets).
+std::string NameText(const Vertex& vertex);
+
+// The text without blanks and control characters (codes 0 to 32).
+std::string StripBlanks(const std::string& text);
+
+}  // namespace vz
