@@ -8,8 +8,8 @@
 namespace vz {
 namespace {
 
-// Far beyond any surface, small enough that doubled coordinates and their
-// products stay exact in 64 bits.
+// Far beyond any surface, small enough that the products of coordinate
+// differences stay exact in 64 bits.
 constexpr double kPixelLimit = 1 << 27;
 
 float FactorOf(double pixels, double units) {
@@ -48,23 +48,23 @@ std::int32_t ToPixelCoordinate(double units, float scaleOrigin, float factor) {
 }
 
 bool PixelInOutline(const std::vector<PixelPoint>& outline, std::int32_t x, std::int32_t y) {
-  // Doubling puts every vertex on even coordinates and the pixel centre on odd
-  // ones, so the centre never lies level with a vertex and no crossing is
-  // counted twice.
-  const std::int64_t tx = 2 * std::int64_t(x) + 1;
-  const std::int64_t ty = 2 * std::int64_t(y) + 1;
+  // The pixel's point is taken as nudged an infinitely small step right and
+  // (much less) down, which puts it in general position: it never lies level
+  // with a vertex or on an edge, every crossing is counted once, and points
+  // on left and top boundaries come out inside while those on right and
+  // bottom boundaries come out outside.
+  const std::int64_t tx = x;
+  const std::int64_t ty = y;
   const std::size_t n = outline.size();
   bool inside = false;
   for (std::size_t i = 0; i < n; ++i) {
     const PixelPoint& a = outline[i];
     const PixelPoint& b = outline[(i + 1) % n];
-    const std::int64_t ax = 2 * std::int64_t(a.X), ay = 2 * std::int64_t(a.Y);
-    const std::int64_t bx = 2 * std::int64_t(b.X), by = 2 * std::int64_t(b.Y);
-    if ((ay > ty) == (by > ty)) continue;
-    // Does the edge cross the centre's row strictly to the right of it?
-    const std::int64_t lhs = (tx - ax) * (by - ay);
-    const std::int64_t rhs = (ty - ay) * (bx - ax);
-    if (by > ay ? lhs < rhs : lhs > rhs) inside = !inside;
+    if ((a.Y > ty) == (b.Y > ty)) continue;
+    // Does the edge cross the point's row strictly to the right of it?
+    const std::int64_t lhs = (tx - a.X) * (std::int64_t(b.Y) - a.Y);
+    const std::int64_t rhs = (ty - a.Y) * (std::int64_t(b.X) - a.X);
+    if (b.Y > a.Y ? lhs < rhs : lhs > rhs) inside = !inside;
   }
   return inside;
 }

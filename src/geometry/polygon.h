@@ -2,13 +2,12 @@
 // test that hit testing shares with the renderer.
 //
 // isIn answers on whole pixels, as the platform's region test does: the
-// outline and the tested point are rounded to pixels with the same mapping,
-// and a pixel is inside when its centre is inside the outline by the
-// even-odd rule. The test is exact integer arithmetic on doubled
-// coordinates; a centre lying exactly on an edge counts as inside when that
-// edge is the outline's left boundary there and outside when it is the right
-// boundary, so a rectangle with pixel corners (0, 0) and (10, 10) holds the
-// pixels 0..9 in both directions, as a filled region of it would.
+// outline and the tested point are rounded to pixels with the same mapping
+// and the pixel is tested by the even-odd rule in exact integer arithmetic.
+// A pixel on the outline counts as inside on the outline's left and top
+// boundaries and as outside on its right and bottom ones, so a rectangle with
+// pixel corners (0, 0) and (10, 10) holds the pixels 0..9 in both directions,
+// as a filled region of it would.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +36,7 @@ PixelMapping MappingOf(const DrawingSurface& surface);
 // range any surface can show are clamped so that the integer test stays exact.
 std::int32_t ToPixelCoordinate(double units, float scaleOrigin, float factor);
 
-// Even-odd test of the centre of pixel (x, y) against a closed pixel outline.
+// Even-odd test of pixel (x, y) against a closed pixel outline.
 bool PixelInOutline(const std::vector<PixelPoint>& outline, std::int32_t x, std::int32_t y);
 
 class Polygon {
