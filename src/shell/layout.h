@@ -1,0 +1,82 @@
+// Where every region of the main window goes, computed from the screen size
+// and the chosen screen ratio alone, so that the drawing scale depends on
+// nothing a window manager decides.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "render/canvas_view.h"
+
+namespace vz {
+
+struct PixelRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  int Right() const { return Left + Width; }
+  int Bottom() const { return Top + Height; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+inline constexpr int kLayoutMargin = 3;
+inline constexpr int kBottomReserve = 90;  // caption, menu bar and task bar
+inline constexpr int kBottomRowHeight = 73;
+// Design widths of the bottom row: music, palette, styles, tools, animation.
+inline constexpr std::array<int, 5> kBottomRowWidths = {86, 94, 132, 207, 108};
+inline constexpr int kScrollBarThickness = 17;
+inline constexpr int kMeasureTableHeight = 224;  // ten rows of labels
+inline constexpr int kAutoButtonWidth = 40;      // Command8
+inline constexpr int kPageButtonWidth = 24;      // Command4, Command5
+inline constexpr int kPageButtonHeight = 20;
+inline constexpr int kLibraryButtonWidth = 24;  // Command3(0..2)
+inline constexpr int kLibraryButtonHeight = 22;
+inline constexpr int kLibraryPreviewTop = 17;  // 252 twips below the frame's top
+
+// Every rectangle is in pixels of the main window's client area, except the
+// piece-library parts, which are relative to Frame5.
+struct MainLayout {
+  int ScreenWidthPx = 0;
+  int ScreenHeightPx = 0;
+  float ScreenRatio = 0;
+  float AspectFactor = 1;
+
+  PixelRect Text2;            // note box, right column
+  PixelRect Frame5;           // piece-library pane, right column
+  PixelRect Frame2;           // music
+  PixelRect Frame1;           // palette
+  PixelRect Frame4;           // fill and line styles
+  PixelRect Frame3;           // tools
+  PixelRect Frame6;           // animation
+  PixelRect Text1;            // help box
+  PixelRect Frame7;           // measurement table
+  int MeasureLabelWidth = 0;  // Label4(1..10), inside Frame7
+  PixelRect Picture1;         // canvas
+  PixelRect HScroll4;
+  PixelRect VScroll4;
+  PixelRect Command8;                 // courseware auto play
+  PixelRect Command4;                 // next page
+  PixelRect Command5;                 // previous page
+  PixelRect Picture2;                 // piece preview, in Frame5
+  std::array<PixelRect, 3> Command3;  // library buttons, in Frame5
+  PixelRect HScroll1;                 // piece bar, in Frame5
+
+  CanvasView View;  // scales and the centred window of the canvas
+};
+
+MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio);
+
+// The ratio menu items and their values.
+struct RatioMenuItem {
+  const char* Name;
+  float Ratio;
+};
+inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {
+    {{"R0504", 1.25f}, {"R0403", 1.3333334f}, {"R1609", 1.7777778f}, {"R1610", 1.6f}}};
+
+// The ratio item that matches the ratio within 0.00001, or "" when none does.
+std::string CheckedRatioItem(float screenRatio);
+
+}  // namespace vz

@@ -1,0 +1,61 @@
+// Finding the program's data folders and the calculator.
+#include "shell/program_folders.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace vz {
+
+namespace {
+
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  return folder;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramFolderCandidates(const std::string& executableFolder) {
+  const std::string folder = WithoutTrailingSeparator(executableFolder);
+  const std::filesystem::path installed =
+      std::filesystem::path(folder).parent_path() / "share" / "vzkit";
+  return {folder, installed.lexically_normal().string()};
+}
+
+std::string ProgramFolder(const std::string& executableFolder,
+                          const std::function<bool(const std::string&)>& isFolder) {
+  for (const std::string& candidate : ProgramFolderCandidates(executableFolder)) {
+    if (isFolder(candidate + "/mid") || isFolder(candidate + "/HandBook")) return candidate;
+  }
+  return WithoutTrailingSeparator(executableFolder);
+}
+
+std::string HandbookPath(const std::string& programFolder) {
+  return programFolder + "/HandBook/VZ_Kit00.doc";
+}
+
+std::string MusicFolder(const std::string& programFolder) { return programFolder + "/mid"; }
+
+const std::vector<std::string>& CalculatorCandidates() {
+  static const std::vector<std::string> names = {"gnome-calculator", "kcalc",         "galculator",
+                                                 "mate-calc",        "qalculate-gtk", "xcalc"};
+  return names;
+}
+
+std::string FindCalculator(const std::string& searchPath,
+                           const std::function<bool(const std::string&)>& isExecutable) {
+  std::vector<std::string> folders;
+  std::stringstream stream(searchPath);
+  for (std::string folder; std::getline(stream, folder, ':');) {
+    if (!folder.empty()) folders.push_back(WithoutTrailingSeparator(folder));
+  }
+  for (const std::string& name : CalculatorCandidates()) {
+    for (const std::string& folder : folders) {
+      const std::string path = folder + "/" + name;
+      if (isExecutable(path)) return path;
+    }
+  }
+  return {};
+}
+
+}  // namespace vz

@@ -1,0 +1,33 @@
+// Where the program finds its music folder `mid` and its handbook, and which
+// desktop calculator it starts.
+//
+// The folders are looked for next to the executable first (a build tree or
+// an unpacked copy, as on the original platform), then in the installed data
+// folder <prefix>/share/vzkit, found relative to <prefix>/bin.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vz {
+
+// Folders that may hold `mid` and `HandBook`, in the order they are tried.
+std::vector<std::string> ProgramFolderCandidates(const std::string& executableFolder);
+
+// The first candidate holding `mid` or `HandBook`; the executable's folder
+// when none does. No trailing separator.
+std::string ProgramFolder(const std::string& executableFolder,
+                          const std::function<bool(const std::string&)>& isFolder);
+
+std::string HandbookPath(const std::string& programFolder);
+std::string MusicFolder(const std::string& programFolder);
+
+// Desktop calculators, most common first.
+const std::vector<std::string>& CalculatorCandidates();
+
+// The full path of the first calculator found on the search path, or "".
+std::string FindCalculator(const std::string& searchPath,
+                           const std::function<bool(const std::string&)>& isExecutable);
+
+}  // namespace vz

@@ -1,0 +1,104 @@
+// Reading and writing the settings file.
+#include "shell/settings_file.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace vz {
+
+namespace {
+
+// The file is little-endian whatever the machine.
+std::uint32_t LoadLittleEndian(const unsigned char* bytes) {
+  return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+         std::uint32_t(bytes[3]) << 24;
+}
+
+}  // namespace
+
+std::string SettingsFilePath(const char* xdgConfigHome, const char* home) {
+  std::filesystem::path folder;
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+    folder = xdgConfigHome;
+  } else if (home != nullptr && home[0] != '\0') {
+    folder = std::filesystem::path(home) / ".config";
+  } else {
+    return {};
+  }
+  return (folder / "VZ_Kit" / "RofScr.vzd").string();
+}
+
+float ReadSettingsValue(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char bytes[4];
+  if (!file || !file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return 0;
+  const float value = std::bit_cast<float>(LoadLittleEndian(bytes));
+  return std::isfinite(value) ? value : 0;
+}
+
+std::string WriteSettingsValue(const std::string& path, float value) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return "no configuration folder ($HOME is not set)";
+  std::error_code error;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  if (error) return target.parent_path().string() + ": " + error.message();
+
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const char bytes[4] = {char(bits & 0xFF), char(bits >> 8 & 0xFF), char(bits >> 16 & 0xFF),
+                         char(bits >> 24 & 0xFF)};
+  const fs::path temporary = target.string() + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file.write(bytes, sizeof bytes) || !file.flush()) {
+      const std::string reason = std::strerror(errno);
+      fs::remove(temporary, error);
+      return temporary.string() + ": " + reason;
+    }
+  }
+  fs::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return path + ": " + error.message();
+  }
+  return {};
+}
+
+float EncodeSettings(const ScreenSettings& settings) {
+  return settings.Language == Script::Traditional ? settings.ScreenRatio + 10
+                                                  : settings.ScreenRatio;
+}
+
+std::optional<ScreenSettings> DecodeSettings(float stored) {
+  if (!(stored > 0)) return std::nullopt;
+  ScreenSettings settings;
+  if (stored > 10) {
+    settings.ScreenRatio = stored - 10;
+    settings.Language = Script::Traditional;
+  } else {
+    settings.ScreenRatio = stored;
+    settings.Language = Script::Simplified;
+  }
+  return settings;
+}
+
+float DialogRatio(int choice) {
+  switch (choice) {
+    case 3:
+      return kRatio16x10;
+    case 2:
+      return kRatio16x9;
+    case 1:
+      return kRatio4x3;
+    default:
+      return kRatio5x4;
+  }
+}
+
+}  // namespace vz

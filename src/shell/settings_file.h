@@ -1,0 +1,44 @@
+// The four-byte settings file: the screen ratio, plus 10 when the interface
+// speaks traditional Chinese. It lives in the user's configuration folder
+// because an installed program's own folder is not writable.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/text_tables.h"
+
+namespace vz {
+
+inline constexpr float kRatio5x4 = 1.25f;
+inline constexpr float kRatio4x3 = 1.3333334f;
+inline constexpr float kRatio16x9 = 1.7777778f;
+inline constexpr float kRatio16x10 = 1.6f;
+
+struct ScreenSettings {
+  float ScreenRatio = kRatio5x4;
+  Script Language = Script::Simplified;
+};
+
+// <config>/VZ_Kit/RofScr.vzd, with <config> = $XDG_CONFIG_HOME when it is an
+// absolute path, else $HOME/.config. Empty when neither is usable.
+std::string SettingsFilePath(const char* xdgConfigHome, const char* home);
+
+// The stored float, or 0 for a missing, empty or short file, and for a value
+// that is not a finite number (a damaged file must not drive the layout).
+float ReadSettingsValue(const std::string& path);
+
+// Writes the four bytes through a temporary file and a rename, creating the
+// folder when needed. Returns an empty string or the system's error text.
+std::string WriteSettingsValue(const std::string& path, float value);
+
+float EncodeSettings(const ScreenSettings& settings);
+
+// The settings a stored value stands for, or nothing when the user must
+// choose (value 0 or below).
+std::optional<ScreenSettings> DecodeSettings(float stored);
+
+// Ratio chosen in the settings dialog: 0 = 5:4, 1 = 4:3, 2 = 16:9, 3 = 16:10.
+float DialogRatio(int choice);
+
+}  // namespace vz

@@ -1,0 +1,42 @@
+// The language and ratio menus.
+#include "shell/settings_menus.h"
+
+#include "shell/layout.h"
+#include "shell/text_tables.h"
+
+namespace vz {
+
+void ApplyMenuChecks(ShellView& view, const ScreenSettings& settings) {
+  const std::string checked = CheckedRatioItem(settings.ScreenRatio);
+  for (const RatioMenuItem& item : kRatioMenuItems)
+    view.SetChecked(item.Name, checked == item.Name);
+  view.SetChecked("Tti", settings.Language == Script::Traditional);
+  view.SetChecked("Jti", settings.Language != Script::Traditional);
+}
+
+void StoreSettings(const ScreenSettings& settings, const std::string& settingsPath, Host& host) {
+  const std::string error = WriteSettingsValue(settingsPath, EncodeSettings(settings));
+  if (!error.empty()) ShowMessageStyled(host, settings.Language, 0, 48, error);
+}
+
+void SetLanguage(Script script, ScreenSettings& settings, const std::string& settingsPath,
+                 Drawing& currentDrawing, ShellView& view, Host& host) {
+  // The caption pass must never touch the pattern; the copy makes that hold
+  // even if a caption owner writes through to the drawing.
+  const Drawing workDrawing = currentDrawing;
+  settings.Language = script;
+  StoreSettings(settings, settingsPath, host);
+  view.SetChecked("Tti", script == Script::Traditional);
+  view.SetChecked("Jti", script != Script::Traditional);
+  ApplyCaptions(view, script);
+  currentDrawing = workDrawing;
+  view.RedrawCanvas();
+}
+
+void ChooseRatio(float ratio, ScreenSettings& settings, const std::string& settingsPath,
+                 Host& host) {
+  settings.ScreenRatio = ratio;
+  StoreSettings(settings, settingsPath, host);
+}
+
+}  // namespace vz

@@ -1,0 +1,43 @@
+// How the program comes up and goes down: the start-up decision, the values
+// it starts from, the about box's lifetime and the exit with its save prompt.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "model/drawing.h"
+#include "shell/host.h"
+#include "shell/settings_file.h"
+
+namespace vz {
+
+// What the settings dialog does with the stored value: nothing set means the
+// dialog stays on screen for the user to choose.
+struct StartupDecision {
+  bool ShowDialog = true;
+  ScreenSettings Settings;
+};
+StartupDecision DecideStartup(float storedValue);
+
+// The values the program starts from, the same in both scripts.
+struct StartupDefaults {
+  int FillStyle = 0;
+  int LineStyle = 6;
+  int LineWidth = 1;
+  Color CanvasBackColor = kWhite;
+  Color CurrentColor = 0xFFAA00;
+  Color CanvasPenColor = 0xA0A0A0;
+  Color XorPenColor = kWhite ^ 0xFF8888;
+  int GridMode = 0;
+  double StepDelaySeconds = 0.1;
+};
+
+// The about box hides once the elapsed time, rounded to whole seconds,
+// reaches six.
+bool AboutBoxExpired(double elapsedSeconds);
+
+// Asks message 7 when the pattern is marked changed and saves on Yes. The
+// exit goes ahead whatever the answer or the save's outcome.
+void ExitProgram(bool modified, Host& host, Script script, const std::function<void()>& save);
+
+}  // namespace vz

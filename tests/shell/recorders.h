@@ -1,0 +1,58 @@
+// Test doubles for the host and the main window: they remember what the
+// shell logic asked of them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/host.h"
+#include "shell/shell_view.h"
+
+namespace vz::test {
+
+struct ShownMessage {
+  std::string Text;
+  int Style = 0;
+  std::string Title;
+};
+
+class RecordingHost : public Host {
+ public:
+  int Answer = kResultOk;
+  std::vector<ShownMessage> Shown;
+
+  int MessageBox(const std::string& text, int style, const std::string& title) override {
+    Shown.push_back({text, style, title});
+    return Answer;
+  }
+};
+
+class RecordingView : public ShellView {
+ public:
+  std::map<std::string, std::string> Captions;
+  std::map<std::string, std::string> Tooltips;
+  std::map<std::string, std::vector<std::string>> Lists;
+  std::map<std::string, bool> Checks;
+  std::string HelpBox;
+  int HelpShows = 0;
+  int Redraws = 0;
+
+  void SetCaption(const std::string& control, const std::string& text) override {
+    Captions[control] = text;
+  }
+  void SetTooltip(const std::string& control, const std::string& text) override {
+    Tooltips[control] = text;
+  }
+  void SetListRows(const std::string& control, const std::vector<std::string>& rows) override {
+    Lists[control] = rows;
+  }
+  void ShowHelpText(const std::string& text) override {
+    HelpBox = text;
+    ++HelpShows;
+  }
+  void SetChecked(const std::string& item, bool checked) override { Checks[item] = checked; }
+  void RedrawCanvas() override { ++Redraws; }
+};
+
+}  // namespace vz::test

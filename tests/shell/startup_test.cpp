@@ -1,0 +1,118 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "recorders.h"
+#include "shell/program_folders.h"
+#include "shell/settings_menus.h"
+
+namespace vz {
+namespace {
+
+TEST(ExitProgramTest, AsksOnlyWhenChangedAndAlwaysEnds) {
+  struct Case {
+    bool modified;
+    int answer;
+    int expectedQuestions;
+    int expectedSaves;
+  };
+  const Case cases[] = {
+      {false, kResultYes, 0, 0}, {true, kResultYes, 1, 1}, {true, kResultNo, 1, 0}};
+  for (const Case& c : cases) {
+    test::RecordingHost host;
+    host.Answer = c.answer;
+    int saves = 0;
+    ExitProgram(c.modified, host, Script::Simplified, [&] { ++saves; });
+    EXPECT_EQ(int(host.Shown.size()), c.expectedQuestions);
+    EXPECT_EQ(saves, c.expectedSaves);
+    if (!host.Shown.empty()) {
+      EXPECT_EQ(host.Shown[0].Style, 52);
+    }
+  }
+}
+
+TEST(AboutBoxTest, ClosesWhenTheRoundedElapsedTimeReachesSix) {
+  EXPECT_FALSE(AboutBoxExpired(0));
+  EXPECT_FALSE(AboutBoxExpired(5.4));
+  EXPECT_TRUE(AboutBoxExpired(5.6));
+  EXPECT_TRUE(AboutBoxExpired(30));
+}
+
+TEST(SetLanguageTest, KeepsTheDrawingAndRewritesCaptionsChecksAndSettings) {
+  const std::string path = ::testing::TempDir() + "vzkit_language/RofScr.vzd";
+  Drawing drawing = MakeBlankDrawing();
+  Shape square;
+  square.VertexCount = 4;
+  square.Vertices.resize(5);
+  AddShape(drawing, square);
+  const Drawing before = drawing;
+  ScreenSettings settings{kRatio16x9, Script::Simplified};
+  test::RecordingView view;
+  test::RecordingHost host;
+
+  SetLanguage(Script::Traditional, settings, path, drawing, view, host);
+
+  EXPECT_EQ(drawing, before);
+  EXPECT_EQ(view.Redraws, 1);
+  EXPECT_EQ(view.Captions["File_Menu"], "圖案");
+  EXPECT_EQ(view.HelpBox, HelpText(Script::Traditional, 100));
+  EXPECT_TRUE(view.Checks["Tti"]);
+  EXPECT_FALSE(view.Checks["Jti"]);
+  EXPECT_TRUE(host.Shown.empty());
+  EXPECT_NEAR(ReadSettingsValue(path), 11.7777778, 1e-5);
+
+  SetLanguage(Script::Simplified, settings, path, drawing, view, host);
+  EXPECT_EQ(view.Captions["File_Menu"], "图案");
+  EXPECT_TRUE(view.Checks["Jti"]);
+  EXPECT_NEAR(ReadSettingsValue(path), 1.7777778, 1e-6);
+}
+
+TEST(SetLanguageTest, AnUnwritableSettingsFileIsReportedAndTheSwitchStillHappens) {
+  Drawing drawing = MakeBlankDrawing();
+  ScreenSettings settings;
+  test::RecordingView view;
+  test::RecordingHost host;
+  SetLanguage(Script::Traditional, settings, "", drawing, view, host);
+  EXPECT_EQ(host.Shown.size(), 1u);
+  EXPECT_EQ(view.Captions["File_Menu"], "圖案");
+}
+
+TEST(MenuChecksTest, ExactlyTheMatchingRatioIsChecked) {
+  test::RecordingView view;
+  ApplyMenuChecks(view, {kRatio4x3, Script::Traditional});
+  EXPECT_TRUE(view.Checks["R0403"]);
+  EXPECT_FALSE(view.Checks["R0504"]);
+  EXPECT_FALSE(view.Checks["R1609"]);
+  EXPECT_FALSE(view.Checks["R1610"]);
+  EXPECT_TRUE(view.Checks["Tti"]);
+  ApplyMenuChecks(view, {2.0f, Script::Simplified});
+  EXPECT_FALSE(view.Checks["R0403"]);
+  EXPECT_TRUE(view.Checks["Jti"]);
+}
+
+TEST(ProgramFolderTest, PrefersTheExecutableFolderThenTheInstalledDataFolder) {
+  const auto exists = [](std::set<std::string> folders) {
+    return [folders](const std::string& path) { return folders.count(path) > 0; };
+  };
+  EXPECT_EQ(ProgramFolder("/opt/vz/bin/", exists({"/opt/vz/bin/mid", "/opt/vz/share/vzkit/mid"})),
+            "/opt/vz/bin");
+  EXPECT_EQ(ProgramFolder("/usr/bin", exists({"/usr/share/vzkit/HandBook"})), "/usr/share/vzkit");
+  EXPECT_EQ(ProgramFolder("/usr/bin", exists({})), "/usr/bin");
+  EXPECT_EQ(HandbookPath("/usr/share/vzkit"), "/usr/share/vzkit/HandBook/VZ_Kit00.doc");
+}
+
+TEST(CalculatorTest, FirstKnownCalculatorOnTheSearchPath) {
+  const auto installed = [](std::set<std::string> paths) {
+    return [paths](const std::string& path) { return paths.count(path) > 0; };
+  };
+  EXPECT_EQ(FindCalculator("/usr/local/bin:/usr/bin",
+                           installed({"/usr/bin/kcalc", "/usr/bin/gnome-calculator"})),
+            "/usr/bin/gnome-calculator");
+  EXPECT_EQ(FindCalculator("/usr/bin/::/bin", installed({"/bin/xcalc"})), "/bin/xcalc");
+  EXPECT_EQ(FindCalculator("", installed({"/bin/xcalc"})), "");
+}
+
+}  // namespace
+}  // namespace vz
