@@ -1,0 +1,195 @@
+// Hit testing and grid snapping of canvas points.
+#include "interaction/canvas_hit.h"
+
+#include <cmath>
+#include <string>
+
+#include "geometry/coordinate.h"
+#include "geometry/hit_test.h"
+#include "geometry/link_descriptor.h"
+#include "render/drawing_surface.h"
+#include "render/renderer.h"
+
+namespace vz {
+
+namespace {
+
+constexpr float kSnapPixels = 3;
+constexpr float kHitPixels = 5;
+constexpr Color kNameHighlight = 0xA0A0A0;
+constexpr Color kNameNormal = 0x000000;
+
+double Nearest(double v) { return std::floor(v + 0.5); }
+
+struct NameBox {
+  std::string Text;
+  float Dx = 0;
+  float Dy = 0;
+};
+
+// "text,dx,dy": numbers read leniently, a missing one reads 0.
+NameBox ParseName(const std::string& name) {
+  NameBox box;
+  const size_t first = name.find(',');
+  box.Text = name.substr(0, first);
+  if (first == std::string::npos) return box;
+  const size_t second = name.find(',', first + 1);
+  box.Dx = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(
+      first + 1, second == std::string::npos ? std::string::npos : second - first - 1)));
+  if (second != std::string::npos)
+    box.Dy = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(second + 1)));
+  return box;
+}
+
+void RepaintName(DrawingSurface* surface, const Vertex& v, Color color) {
+  if (surface != nullptr) DrawVertexName(*surface, v, color);
+}
+
+PixelMapping ViewMapping(const CanvasView& view) {
+  PixelMapping m;
+  m.ScaleLeft = view.ViewLeft;
+  m.ScaleTop = view.ViewTop;
+  m.XFactor = view.PixelsPerUnitX;
+  m.YFactor = -view.PixelsPerUnitY;
+  return m;
+}
+
+bool IsPolylineKind(int kind) {
+  return kind == kPolyline || kind == kPolyline + kMirrorOffset ||
+         kind == kPolyline + kRotationOffset;
+}
+
+void LookUpGroup(const Drawing& d, HitResult& hit) {
+  int shapeId = -1;
+  int labelId = -1;
+  if (hit.ShapeIndex > 0 && hit.ShapeIndex < static_cast<int>(d.Shapes.size()))
+    shapeId = d.Shapes[hit.ShapeIndex].Id;
+  if (hit.LabelIndex > 0 && hit.LabelIndex < static_cast<int>(d.Labels.size()))
+    labelId = d.Labels[hit.LabelIndex].Id;
+  const int groups = std::min<int>(d.GroupCount, static_cast<int>(d.Groups.size()) - 1);
+  for (int g = groups; g >= 1; --g) {
+    const ShapeGroup& group = d.Groups[g];
+    const int members =
+        std::min<int>(group.MemberCount, static_cast<int>(group.Members.size()) - 1);
+    for (int m = 1; m <= members; ++m) {
+      const int member = group.Members[m];
+      if ((shapeId >= 0 && member == shapeId) ||
+          (labelId >= 0 && member - kLabelIdOffset == labelId)) {
+        hit.GroupIndex = static_cast<std::int16_t>(g);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int OutlineVertexCount(const Shape& shape) {
+  int n = shape.VertexCount;
+  if (shape.Kind == kCuboid) n = 6;
+  if (shape.Kind == kCylinder) n = 38;
+  const int stored = static_cast<int>(shape.Vertices.size()) - 1;
+  return std::max(0, std::min(n, stored));
+}
+
+Segment EdgeOf(const Shape& shape, int edge) {
+  const int n = OutlineVertexCount(shape);
+  if (edge < 1 || edge > n) return {};
+  return {shape.Vertices[edge], shape.Vertices[edge == n ? 1 : edge + 1]};
+}
+
+SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, float y) {
+  SnappedPoint result{MakePoint(x, y), 0};
+  const double t = PixelsToUnits(view, kSnapPixels);
+  if (gridMode == 1) {
+    const double nx = Nearest(x);
+    const double ny = Nearest(y);
+    if (std::fabs(x - nx) < t && std::fabs(y - ny) < t) result = {MakePoint(nx, ny), 1};
+  } else if (gridMode == 2) {
+    const double r = std::sqrt(double(x) * x + double(y) * y);
+    double degrees = std::atan2(double(y), double(x)) * 180.0 / kPi;
+    if (degrees < 0) degrees += 360;
+    if (degrees >= 360) degrees -= 360;
+    const double a = degrees / 10;
+    const double nr = Nearest(r);
+    const double na = Nearest(a);
+    if (std::fabs(r - nr) < t && std::fabs(a - na) * r < t)
+      result = {MakePoint(nr * std::cos(na * kPi / 18), nr * std::sin(na * kPi / 18)), 2};
+  }
+  return result;
+}
+
+HitResult HitTest(CanvasSession& session, const Vertex& p) {
+  HitResult hit;
+  const Drawing& d = session.CurrentDrawing;
+  const CanvasView& view = session.View;
+  DrawingSurface* surface = session.Surface;
+  const float tolerance = PixelsToUnits(view, kHitPixels);
+
+  const int labels = std::min<int>(d.LabelCount, static_cast<int>(d.Labels.size()) - 1);
+  for (int i = labels; i >= 1; --i) {
+    const TextLabel& l = d.Labels[i];
+    if (l.Left < p.X && p.X < l.Left + l.Width && l.Top - l.FontSize / 20.0f < p.Y && p.Y < l.Top) {
+      hit.LabelIndex = static_cast<std::int16_t>(i);
+      break;
+    }
+  }
+
+  if (hit.LabelIndex == 0) {
+    const PixelMapping mapping = ViewMapping(view);
+    const int shapes = std::min<int>(d.ShapeCount, static_cast<int>(d.Shapes.size()) - 1);
+    for (int i = shapes; i >= 1 && hit.ShapeIndex == 0; --i) {
+      const Shape& shape = d.Shapes[i];
+      const int n = OutlineVertexCount(shape);
+      for (int j = 1; j <= n; ++j) {
+        const Vertex& v = shape.Vertices[j];
+        if (!v.Name.empty()) {
+          const NameBox box = ParseName(v.Name);
+          const int size = v.Aux < 8 ? 10 : v.Aux;
+          const float width = surface == nullptr ? 0.0f
+                                                 : surface->TextWidthPixels(box.Text + "WW") /
+                                                       view.PixelsPerUnitX * size / 9.5f;
+          const Vertex corner1 = MakePoint(v.X + box.Dx, v.Y + box.Dy);
+          const Vertex corner2 = MakePoint(v.X + box.Dx + width, v.Y + box.Dy - size / 10.0f);
+          if (InSegBox(p, corner1, corner2)) {
+            RepaintName(surface, v, kNameHighlight);
+            hit.NameIndex = static_cast<std::int16_t>(j);
+            hit.ShapeIndex = static_cast<std::int16_t>(i);
+            hit.EdgeIndex = 0;
+            return hit;  // a name hit reports no group
+          }
+          RepaintName(surface, v, kNameNormal);
+        }
+        if (Distance(p, v) <= tolerance) {
+          hit.VertexIndex = static_cast<std::int16_t>(j);
+          hit.ShapeIndex = static_cast<std::int16_t>(i);
+          hit.EdgeIndex = 0;
+          break;
+        }
+        const Vertex& next = shape.Vertices[j == n ? 1 : j + 1];
+        if (DistToSeg(p, v, next) <= tolerance) {
+          // The closing edge of an open figure is not drawn, so it is no edge.
+          hit.EdgeIndex = (j == n && IsPolylineKind(shape.Kind)) ? 0 : static_cast<std::int16_t>(j);
+          hit.ShapeIndex = static_cast<std::int16_t>(i);
+          hit.VertexIndex = 0;
+          break;
+        }
+      }
+      if (hit.ShapeIndex == 0 && InShape(shape, p.X, p.Y, mapping))
+        hit.ShapeIndex = static_cast<std::int16_t>(i);
+    }
+  }
+
+  if (hit.ShapeIndex > 0 || hit.LabelIndex > 0) {
+    LookUpGroup(d, hit);
+  } else {
+    const Segment& pic = session.PicturePlacement;
+    const float s = pic.To.Aux / 1000.0f;
+    if (pic.From.Aux != 0 && pic.From.X < p.X && p.X < pic.From.X + s * pic.To.X &&
+        pic.From.Y - s * pic.To.Y < p.Y && p.Y < pic.From.Y)
+      hit.OnPicture = 1;
+  }
+  return hit;
+}
+
+}  // namespace vz

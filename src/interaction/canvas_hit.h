@@ -1,0 +1,30 @@
+// What lies under the pointer, and the pull of the background grid's nodes.
+#pragma once
+
+#include <cstdint>
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+// A point after grid snapping: 0 unchanged, 1 Cartesian node, 2 polar node.
+struct SnappedPoint {
+  Vertex Point;
+  std::int16_t SnapState = 0;
+};
+
+SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, float y);
+
+// Labels first (a hit label hides the shapes under it), then the shapes from
+// the topmost down: vertex names, vertices, edges, inside. Repaints the
+// vertex names it passes (grey under the pointer, black otherwise).
+HitResult HitTest(CanvasSession& session, const Vertex& point);
+
+// Number of outline vertices the hit test and markers use: six for a cuboid,
+// 38 for a cylinder, else every vertex; never more than the shape holds.
+int OutlineVertexCount(const Shape& shape);
+
+// The edge `edge` of a shape as a segment (the last edge closes the outline).
+Segment EdgeOf(const Shape& shape, int edge);
+
+}  // namespace vz

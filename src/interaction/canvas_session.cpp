@@ -1,0 +1,73 @@
+// Session start-up, redraw and the undo commands that need the canvas.
+#include "interaction/canvas_session.h"
+
+#include "interaction/palettes.h"
+#include "render/drawing_surface.h"
+#include "render/renderer.h"
+
+namespace vz {
+
+void StartSession(CanvasSession& session) {
+  session.CurrentDrawing = session.BlankDrawing;
+  ResetHistory(session.UndoHistory, session.CurrentDrawing);
+  ResetPalette(session.Palette);
+  FillParameterLists(session.Lists, session.Language);
+  ScrollParameterList(session.Lists.Sides, kSidesRowOfThree);
+  ScrollParameterList(session.Lists.Sizes, kSizesRowOf14);
+  ScrollParameterList(session.Lists.Angles, kAnglesRowOf90);
+  ScrollParameterList(session.Lists.Cuts, kCutsRowFreeCut);
+  HideParameterLists(session.Lists);
+  session.Grid = BackgroundGrid{};
+  if (!session.MeasureStrings.UiText)
+    session.MeasureStrings =
+        BuiltInMeasureTexts(session.Language == Script::Traditional, session.MessageHost);
+  session.State = CanvasState{};
+  RestoreCopyMode(session.Surface);
+}
+
+void RedrawCanvas(CanvasSession& session) {
+  if (session.Surface != nullptr)
+    vz::RedrawCanvas(*session.Surface, session.CurrentDrawing, session.View, session.Grid,
+                     session.Readout);
+  if (session.Hooks.Redrawn) session.Hooks.Redrawn();
+}
+
+bool IsRecording(const CanvasSession& session) {
+  return session.AnimationState == kAnimationRecording;
+}
+
+void AppendLogLine(CanvasSession& session, const std::string& line) {
+  if (IsRecording(session)) session.ActionLog += line;
+}
+
+static void MenusChanged(CanvasSession& session) {
+  if (session.Hooks.MenusChanged) session.Hooks.MenusChanged();
+}
+
+void TakeSnapshot(CanvasSession& session) {
+  PushSnapshot(session.UndoHistory, session.CurrentDrawing);
+  MenusChanged(session);
+}
+
+void UndoCommand(CanvasSession& session) {
+  UndoStep(session.UndoHistory, session.CurrentDrawing);
+  if (session.Surface != nullptr) session.Surface->Clear();
+  RedrawCanvas(session);
+  MenusChanged(session);
+}
+
+void RedoCommand(CanvasSession& session) {
+  RedoStep(session.UndoHistory, session.CurrentDrawing);
+  if (session.Surface != nullptr) session.Surface->Clear();
+  RedrawCanvas(session);
+  MenusChanged(session);
+}
+
+void ClearCanvasCommand(CanvasSession& session) {
+  ClearCanvasHistory(session.UndoHistory, session.CurrentDrawing, session.BlankDrawing);
+  session.CurrentDrawing = session.BlankDrawing;
+  RedrawCanvas(session);
+  MenusChanged(session);
+}
+
+}  // namespace vz

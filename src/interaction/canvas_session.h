@@ -1,0 +1,86 @@
+// Everything the canvas tools work on, owned by the main window and passed
+// explicitly to every handler: the drawing, its undo history, the tool state,
+// the palettes, the view and the outward calls into the rest of the program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "geometry/link_update.h"
+#include "geometry/measure_table.h"
+#include "geometry/measure_texts.h"
+#include "interaction/canvas_state.h"
+#include "interaction/palettes.h"
+#include "interaction/parameter_lists.h"
+#include "model/drawing.h"
+#include "model/history.h"
+#include "render/canvas_view.h"
+#include "render/grid.h"
+#include "shell/host.h"
+#include "shell/text_tables.h"
+
+namespace vz {
+
+class DrawingSurface;
+
+inline constexpr Color kXorColor = 0x007777;  // start-up white xor 0xFF8888
+
+inline constexpr std::int16_t kAnimationIdle = 0;
+inline constexpr std::int16_t kAnimationRecording = 1;
+inline constexpr std::int16_t kAnimationPaused = 2;
+inline constexpr std::int16_t kAnimationPlaying = 3;
+
+// Calls into parts of the program the tools do not own. Any of them may be
+// empty; the step is then skipped, as a handler skips a failed step.
+struct CanvasHooks {
+  std::function<void()> Redrawn;               // after each full redraw of the canvas
+  std::function<void(int number)> ShowHelp;    // help box text n
+  std::function<void()> CopyGroupToClipboard;  // the temporary group as a picture
+  std::function<void()> MenusChanged;          // Undo/Redo enabling changed
+  std::function<void()> NewPattern;            // the clear button: save prompt, then a blank canvas
+};
+
+struct CanvasSession {
+  Drawing CurrentDrawing = MakeBlankDrawing();
+  Drawing BlankDrawing = MakeBlankDrawing();
+  History UndoHistory;
+  CanvasState State;
+  PaletteState Palette;
+  ParameterLists Lists;
+  CanvasView View;
+  BackgroundGrid Grid;
+  PropagationContext Links;  // emptied at every pointer move
+  Segment PicturePlacement;  // From.Aux != 0 while a picture is placed
+  MeasureTable Measurements;
+  MeasureTexts MeasureStrings;
+  bool MeasureTableShown = false;
+  std::int16_t AnimationState = kAnimationIdle;
+  std::string ActionLog;  // appended to while recording
+  bool Modified = false;
+  bool FinePrecision = false;  // the Presdn menu item's check mark
+  PointerReadout Readout;      // Label1(0), Label1(1)
+  Script Language = Script::Simplified;
+  Color XorColor = kXorColor;
+  DrawingSurface* Surface = nullptr;
+  Host* MessageHost = nullptr;
+  CanvasHooks Hooks;
+};
+
+// Start-up: blank drawing, one-entry history, palette and lists at their
+// start values, tool 0.
+void StartSession(CanvasSession& session);
+
+void RedrawCanvas(CanvasSession& session);
+bool IsRecording(const CanvasSession& session);
+void AppendLogLine(CanvasSession& session, const std::string& line);
+
+// The Edit menu's Undo and Redo, and clearing the canvas for a new pattern.
+void UndoCommand(CanvasSession& session);
+void RedoCommand(CanvasSession& session);
+void ClearCanvasCommand(CanvasSession& session);
+
+// After a completed change: the newest snapshot, with the menus told.
+void TakeSnapshot(CanvasSession& session);
+
+}  // namespace vz

@@ -1,0 +1,77 @@
+// The state every canvas tool shares: the current tool, what the press hit,
+// the drag in progress and the hover markers on screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "interaction/tool_codes.h"
+#include "model/drawing.h"
+
+namespace vz {
+
+class DrawingSurface;
+
+// What lies under a point; every field 0 means nothing.
+struct HitResult {
+  std::int16_t VertexIndex = 0;
+  std::int16_t EdgeIndex = 0;
+  std::int16_t ShapeIndex = 0;
+  std::int16_t GroupIndex = 0;
+  std::int16_t LabelIndex = 0;
+  std::int16_t OnPicture = 0;
+  std::int16_t NameIndex = 0;
+
+  bool operator==(const HitResult&) const = default;
+};
+
+struct CanvasState {
+  ToolCode Tool = kToolNone;
+  ToolCode PreviousTool = kToolNone;
+  DragModeCode DragMode = kDragNone;
+  std::int16_t ClickCount = 0;
+  HitResult Hit;
+  HitResult LastHit;
+  std::int16_t DesignatedShape = 0;
+  std::int16_t DesignatedGroup = 0;
+  std::int16_t DesignatedLabel = 0;
+  bool TempGroupActive = false;
+  ShapeGroup ActiveGroup;
+  Drawing GroupAtStart;
+  ShapeGroup RotationCopies;
+  bool SnapMarkerShown = false;
+  Vertex SnapPoint;  // Mark carries the snap state of a grid node
+  bool EdgeMarkerShown = false;
+  Segment MarkedEdge;
+  bool PictureFrameShown = false;
+  Vertex DragStart;
+  Vertex DragLast;
+  Vertex Pivot;
+  Shape ShapeAtPress;
+  Shape WorkShape;
+  std::int16_t FirstShapeIndex = 0;
+  std::int16_t FirstGroupIndex = 0;
+  std::int16_t NamingVertex = 0;
+  std::int16_t EditLabelIndex = 0;
+  std::int16_t EdgeFrom = 0;
+  std::int16_t EdgeTo = 0;
+  std::vector<Vertex> CutPath;
+  bool CutAlongShape = false;
+  float StartAngle = 0;
+  float PictureScaleAtPress = 0;
+};
+
+// Every field back to its start value, except PreviousTool: the Shift-repeat
+// of the next press must still know which tool the finished operation used.
+// The surface, when given, returns to copy mode with solid fill and lines.
+void ResetCanvasState(CanvasState& state, DrawingSurface* surface);
+
+// The end of a committed drag: clears the work records, the group, the
+// designation, the markers' flags, the drag mode and the tool, but keeps Hit
+// and the remaining fields.
+void EndDrag(CanvasState& state, DrawingSurface* surface);
+
+// The canvas's drawing settings back to normal drawing.
+void RestoreCopyMode(DrawingSurface* surface);
+
+}  // namespace vz

@@ -1,0 +1,220 @@
+// Polygon, polyline and free-hand curve; rectangle, circle, regular polygon,
+// cuboid and cylinder.
+#include "interaction/construction_tools.h"
+
+#include <algorithm>
+
+#include "geometry/coordinate.h"
+#include "interaction/figure_builders.h"
+#include "render/drawing_surface.h"
+
+namespace vz {
+
+namespace {
+
+constexpr float kClosePixels = 3;
+constexpr float kFreehandStep = 0.2f;  // units between sampled curve points
+constexpr int kCirclePoints = 72;
+
+bool ValidShape(const Drawing& d, int index) {
+  return index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size());
+}
+
+// The point as a new vertex of the figure: a grid node's snap state must
+// not end up as a vertex mark.
+Vertex AsFigurePoint(Vertex v) {
+  v.Mark = 0;
+  return v;
+}
+
+void AppendWorkPoint(CanvasState& st, const Vertex& v) {
+  st.ClickCount = static_cast<std::int16_t>(st.ClickCount + 1);
+  st.WorkShape.Vertices.resize(static_cast<size_t>(st.ClickCount) + 1);
+  st.WorkShape.Vertices[st.ClickCount] = v;
+  st.WorkShape.VertexCount = st.ClickCount;
+}
+
+void ConvertWithCtrl(CanvasSession& session) {
+  CanvasState& st = session.State;
+  Drawing& d = session.CurrentDrawing;
+  if (ValidShape(d, st.Hit.ShapeIndex)) {
+    Shape& s = d.Shapes[st.Hit.ShapeIndex];
+    if (st.Tool == kToolPolygon && s.Kind == kPolyline) {
+      s.FillStyle = 0;
+      s.Kind = kPolygon;
+    } else if (st.Tool == kToolPolyline && s.Kind == kPolygon) {
+      s.Kind = kPolyline;
+    }
+  }
+  TakeSnapshot(session);
+  RedrawCanvas(session);
+  ResetCanvasState(st, session.Surface);
+}
+
+void XorLine(CanvasSession& session, const Vertex& a, const Vertex& b) {
+  if (session.Surface == nullptr) return;
+  DrawingSurface& s = *session.Surface;
+  const int mode = s.DrawMode();
+  s.SetDrawMode(kDrawXor);
+  s.DrawLine(a.X, a.Y, b.X, b.Y, session.XorColor);
+  s.SetDrawMode(mode);
+}
+
+void DrawBand(CanvasSession& session, const Vertex& from, const Vertex& to) {
+  DrawingSurface& s = *session.Surface;
+  const ToolCode tool = session.State.Tool;
+  if (tool == kToolCircle || tool == kToolRegularPolygon) {
+    const float aspect = session.View.AspectFactor;
+    s.DrawEllipse(from.X, from.Y, std::max(1.0f, aspect) * Distance(from, to), session.XorColor,
+                  aspect);
+  } else {
+    s.DrawBox(from.X, from.Y, to.X, to.Y, session.XorColor);
+  }
+}
+
+}  // namespace
+
+void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
+  CanvasState& st = session.State;
+  if (st.Hit.ShapeIndex > 0 && shift == kCtrlKey) {
+    ConvertWithCtrl(session);
+    return;
+  }
+  const float close = PixelsToUnits(session.View, kClosePixels);
+  if (st.ClickCount > 0 && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()) &&
+      Distance(point, st.WorkShape.Vertices[st.ClickCount]) < close)
+    return;
+
+  Vertex added;
+  const Drawing& d = session.CurrentDrawing;
+  if (st.Hit.VertexIndex > 0 && ValidShape(d, st.Hit.ShapeIndex) &&
+      st.Hit.VertexIndex < static_cast<int>(d.Shapes[st.Hit.ShapeIndex].Vertices.size())) {
+    const Vertex& v = d.Shapes[st.Hit.ShapeIndex].Vertices[st.Hit.VertexIndex];
+    added = MakePoint(v.X, v.Y);
+  } else if (st.SnapPoint.Mark >= 1) {
+    st.SnapPoint.Mark = 0;
+    added = st.SnapPoint;
+  } else {
+    added = MakePoint(point.X, point.Y);
+  }
+  AppendWorkPoint(st, added);
+  st.DragStart = added;
+  st.DragLast = added;
+  if (session.Surface != nullptr) session.Surface->SetLineStyle(0);
+  st.DragMode = kDragPath;
+}
+
+bool MovePath(CanvasSession& session, int button, const Vertex& pointer) {
+  CanvasState& st = session.State;
+  const Vertex c = st.SnapMarkerShown ? st.SnapPoint : pointer;
+  if (button == 0) {
+    XorLine(session, st.DragStart, st.DragLast);
+    XorLine(session, st.DragStart, c);
+    st.DragLast = c;
+    return true;
+  }
+  const bool freehandTool =
+      st.Tool == kToolPolygon || st.Tool == kToolPolyline || st.Tool == kToolScissors;
+  if (button != kButtonLeft || !freehandTool) return true;
+
+  XorLine(session, st.DragStart, c);
+  st.DragStart = c;
+  st.DragLast = c;
+  const bool cutting = st.Tool == kToolScissors;
+  if (st.ClickCount > 1) {
+    const Vertex* last = nullptr;
+    if (cutting && !st.CutPath.empty()) last = &st.CutPath.back();
+    if (!cutting && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()))
+      last = &st.WorkShape.Vertices[st.ClickCount];
+    if (last != nullptr && Distance(c, *last) < kFreehandStep) return false;
+  }
+  if (cutting) {
+    st.CutPath.push_back(AsFigurePoint(c));
+    st.ClickCount = static_cast<std::int16_t>(st.ClickCount + 1);
+  } else {
+    AppendWorkPoint(st, AsFigurePoint(c));
+  }
+  return true;
+}
+
+void FinishPath(CanvasSession& session) {
+  CanvasState& st = session.State;
+  Shape shape = st.WorkShape;
+  int count = std::min<int>(st.ClickCount, static_cast<int>(shape.Vertices.size()) - 1);
+  if (count < 2) return;
+  shape.LineStyle = 0;
+  ToolCode tool = st.Tool;
+  if (Distance(shape.Vertices[1], shape.Vertices[count]) <
+      PixelsToUnits(session.View, kClosePixels)) {
+    // A line that comes back to its start closes into a polygon.
+    --count;
+    tool = kToolPolygon;
+  }
+  shape.Vertices.resize(static_cast<size_t>(count) + 1);
+  shape.VertexCount = static_cast<std::int16_t>(count);
+  shape.Kind = tool == kToolPolygon ? kPolygon : kPolyline;
+  shape.FillStyle = tool == kToolPolygon ? 0 : 1;
+  shape.LineWidth = 1;
+  shape.FillColor = session.Palette.CurrentColor;
+  shape.LineColor = session.Palette.CurrentColor;
+  shape.Vertices[0].Mark = -1;
+  st.Tool = tool;
+  AddShape(session.CurrentDrawing, std::move(shape));
+  TakeSnapshot(session);
+}
+
+void StartRubberBand(CanvasSession& session, const Vertex& point) {
+  CanvasState& st = session.State;
+  st.DragStart = MakePoint(point.X, point.Y);
+  st.DragLast = st.DragStart;
+  if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawXor);
+  st.DragMode = kDragRubberBand;
+}
+
+void MoveRubberBand(CanvasSession& session, const Vertex& pointer) {
+  CanvasState& st = session.State;
+  const Vertex c = st.SnapMarkerShown ? st.SnapPoint : pointer;
+  if (session.Surface != nullptr) {
+    DrawingSurface& s = *session.Surface;
+    const int fill = s.FillStyle();
+    const int mode = s.DrawMode();
+    s.SetFillStyle(1);
+    s.SetDrawMode(kDrawXor);
+    DrawBand(session, st.DragStart, st.DragLast);
+    DrawBand(session, st.DragStart, c);
+    s.SetDrawMode(mode);
+    s.SetFillStyle(fill);
+  }
+  st.DragLast = MakePoint(c.X, c.Y);
+}
+
+void BuildDraggedFigure(CanvasSession& session) {
+  CanvasState& st = session.State;
+  const Color colour = session.Palette.CurrentColor;
+  Shape shape;
+  switch (st.Tool) {
+    case kToolRectangle:
+      shape = MakeRectangle(st.DragStart, st.DragLast, colour);
+      break;
+    case kToolCircle:
+      shape = MakeRegularPolygon(st.DragStart, st.DragLast, kCirclePoints, colour);
+      break;
+    case kToolRegularPolygon:
+      shape =
+          MakeRegularPolygon(st.DragStart, st.DragLast, RegularPolygonSides(session.Lists), colour);
+      session.Lists.Sides.Visible = false;
+      break;
+    case kToolCuboid:
+      shape = MakeCuboid(st.DragStart, st.DragLast, colour, PixelsToUnits(session.View, 1));
+      break;
+    case kToolCylinder:
+      shape = MakeCylinder(st.DragStart, st.DragLast, colour);
+      break;
+    default:
+      return;
+  }
+  AddShape(session.CurrentDrawing, std::move(shape));
+  TakeSnapshot(session);
+}
+
+}  // namespace vz

@@ -1,0 +1,27 @@
+// The tools that make new figures: polygon and polyline by clicks and
+// free-hand drags, and the figures dragged out as a rubber band.
+#pragma once
+
+#include "interaction/canvas_hit.h"
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+// Tools 38 and 381 at a press: Ctrl on a shape converts it, otherwise the
+// press adds a point.
+void PressPathTool(CanvasSession& session, int shift, const Vertex& point);
+
+// Drag mode 9. Answers false when the free-hand point was too close to the
+// last one, so the move ends there without refreshing anything.
+bool MovePath(CanvasSession& session, int button, const Vertex& pointer);
+
+// The double click of tools 38 and 381. The caller redraws and resets.
+void FinishPath(CanvasSession& session);
+
+// Tools 37, 43, 44, 45, 48 and 49 at a press: the rubber band starts.
+void StartRubberBand(CanvasSession& session, const Vertex& point);
+void MoveRubberBand(CanvasSession& session, const Vertex& pointer);
+// Builds the figure from the band's corners (tools other than 37).
+void BuildDraggedFigure(CanvasSession& session);
+
+}  // namespace vz

@@ -1,0 +1,71 @@
+// Which hits each measurement tool accepts, and the message when it does not.
+#include "interaction/measure_press.h"
+
+#include "geometry/shape_metrics.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kExclamationOk = 48;
+
+bool IsAreaKind(int kind) {
+  return kind == 0 || kind == 5 || kind == 6 || kind == 10 || kind == 15 || kind == 16;
+}
+
+}  // namespace
+
+void PressMeasureTool(CanvasSession& session) {
+  CanvasState& st = session.State;
+  const Drawing& d = session.CurrentDrawing;
+  const HitResult& hit = st.Hit;
+  const Shape* shape = nullptr;
+  if (hit.ShapeIndex >= 1 && hit.ShapeIndex <= d.ShapeCount &&
+      hit.ShapeIndex < static_cast<int>(d.Shapes.size()))
+    shape = &d.Shapes[hit.ShapeIndex];
+
+  int kind = 0;
+  int message = 0;
+  switch (st.Tool) {
+    case kToolMeasureSegment:
+      kind = shape != nullptr && hit.EdgeIndex > 0 ? kMeasureSegment : 0;
+      message = 12;
+      break;
+    case kToolMeasurePerimeter:
+    case kToolMeasureArea:
+      if (shape != nullptr && IsAreaKind(shape->Kind))
+        kind = st.Tool == kToolMeasurePerimeter ? kMeasurePerimeter : kMeasureArea;
+      message = 13;
+      break;
+    case kToolMeasureAngle:
+      kind = shape != nullptr && hit.VertexIndex > 0 ? kMeasureAngle : 0;
+      message = 14;
+      break;
+    case kToolMeasureCurve:
+      kind = shape != nullptr && shape->Kind == kPolyline ? kMeasureCurve : 0;
+      message = 15;
+      break;
+    case kToolMeasureCircle:
+      kind = shape != nullptr && IsCircle(*shape) ? kMeasureDiameter : 0;
+      message = 40;
+      break;
+    default:
+      return;
+  }
+
+  if (kind == 0) {
+    if (session.MessageHost != nullptr)
+      ShowMessageStyled(*session.MessageHost, session.Language, message, kExclamationOk);
+  } else {
+    const MeasureHit measured{st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex};
+    MeasureTable& table = session.Measurements;
+    const int row = AddRow(table, kind, measured);
+    const int rowsBefore = table.RowCount;
+    const bool ok = MeasureRow(table, d, session.MeasureStrings, kind, measured, row);
+    // An angle that cannot be measured keeps its row for the caller to drop.
+    if (!ok && kind == kMeasureAngle && table.RowCount == rowsBefore) RemoveRow(table, row);
+  }
+  ResetCanvasState(st, session.Surface);
+}
+
+}  // namespace vz

@@ -1,0 +1,377 @@
+// Normalising, hit testing, recording and dispatching the canvas events.
+#include "interaction/pointer_machine.h"
+
+#include <cmath>
+
+#include "geometry/coordinate.h"
+#include "interaction/canvas_hit.h"
+#include "interaction/construction_tools.h"
+#include "interaction/hover_markers.h"
+#include "interaction/log_lines.h"
+#include "interaction/measure_press.h"
+#include "interaction/pending_tools.h"
+#include "render/drawing_surface.h"
+#include "render/grid.h"
+
+namespace vz {
+
+namespace {
+
+constexpr float kMarkerSlack = 0.05f;  // units the pointer may stray from a marker
+
+bool Playing(const CanvasSession& s) { return s.AnimationState == kAnimationPlaying; }
+
+bool IsCommitMode(int mode) {
+  return (mode >= kDragMoveShape && mode <= kDragHorizontalScale) || mode == kDragEdge ||
+         mode == kDragObliqueScale;
+}
+
+bool IsGroupMode(int mode) { return mode >= kDragGroupFirst && mode <= kDragGroupLast; }
+
+SnappedPoint Normalise(const CanvasSession& s, float x, float y, bool clamp) {
+  if (clamp) {
+    const UnitPoint c = ClampToView(s.View, x, y);
+    x = c.X;
+    y = c.Y;
+  }
+  if (s.Grid.GridMode == 1 || s.Grid.GridMode == 2)
+    return SnapToGrid(s.Grid.GridMode, s.View, x, y);
+  return {MakePoint(x, y), 0};
+}
+
+std::string PressExtra(const CanvasSession& s) {
+  switch (s.State.Tool) {
+    case kToolText:
+      return LogNumber(TextFontSize(s.Lists));
+    case kToolRotate:
+      return LogNumber(s.Lists.Angles.TopIndex);
+    case kToolLineStyle:
+      return LogNumber(s.Palette.CurrentLineWidth);
+    case kToolScissors:
+      return LogNumber(s.Lists.Cuts.TopIndex);
+    case kToolRegularPolygon:
+      return LogNumber(RegularPolygonSides(s.Lists));
+    default:
+      return {};
+  }
+}
+
+// The fixed group under a press becomes the temporary group the press works
+// on, with copies of its members as they are now.
+void TakeGroupAtPress(CanvasSession& session) {
+  CanvasState& st = session.State;
+  const Drawing& d = session.CurrentDrawing;
+  if (st.Hit.GroupIndex >= static_cast<int>(d.Groups.size())) return;
+  const ShapeGroup& group = d.Groups[st.Hit.GroupIndex];
+  st.ActiveGroup = group;
+  Drawing start = MakeBlankDrawing();
+  start.Groups.push_back(group);
+  start.GroupCount = 1;
+  const int members = std::min<int>(group.MemberCount, static_cast<int>(group.Members.size()) - 1);
+  start.Shapes.resize(static_cast<size_t>(std::max(members, 0)) + 1);
+  start.ShapeCount = static_cast<std::int16_t>(std::max(members, 0));
+  for (int m = 1; m <= members; ++m) {
+    const int member = group.Members[m];
+    if (member > kLabelIdOffset) {
+      for (int l = 1; l <= d.LabelCount && l < static_cast<int>(d.Labels.size()); ++l)
+        if (d.Labels[l].Id == member - kLabelIdOffset) {
+          start.Labels.push_back(d.Labels[l]);
+          ++start.LabelCount;
+          break;
+        }
+      continue;
+    }
+    for (int i = 1; i <= d.ShapeCount && i < static_cast<int>(d.Shapes.size()); ++i)
+      if (d.Shapes[i].Id == member) {
+        start.Shapes[m] = d.Shapes[i];
+        break;
+      }
+  }
+  st.GroupAtStart = std::move(start);
+  st.TempGroupActive = true;
+}
+
+void DispatchPress(CanvasSession& session, int button, int shift, const Vertex& p) {
+  switch (session.State.Tool) {
+    case kToolNone:
+    case kToolFlipUpsideDown:
+    case kToolFlipLeftRight:
+    case kToolToBottom:
+    case kToolToTop:
+    case kToolPaint:
+    case kToolFillStyle:
+    case kToolPickColor:
+    case kToolLineStyle:
+    case kToolDelete:
+    case kToolDesignate:
+    case kToolCopy:
+    case kToolModify:
+    case kToolUngroup:
+    case kToolLock:
+      PressEditingTool(session, button, shift, p);
+      break;
+    case kToolRotationCentre:
+    case kToolRotate:
+    case kToolObliqueScale:
+    case kToolUniformScale:
+    case kToolVerticalScale:
+    case kToolHorizontalScale:
+    case kToolSymmetry:
+    case kToolVerticalShear:
+    case kToolHorizontalShear:
+    case kToolEdgeHorizontal:
+    case kToolEdgeVertical:
+      PressTransformTool(session, button, shift, p);
+      break;
+    case kToolText:
+      PressTextTool(session, p);
+      break;
+    case kToolFrame:
+    case kToolRectangle:
+    case kToolCircle:
+    case kToolRegularPolygon:
+    case kToolCuboid:
+    case kToolCylinder:
+      StartRubberBand(session, p);
+      break;
+    case kToolPolygon:
+    case kToolPolyline:
+      PressPathTool(session, shift, p);
+      break;
+    case kToolScissors:
+      PressScissorsTool(session, button, shift, p);
+      break;
+    case kToolMeasureSegment:
+    case kToolMeasurePerimeter:
+    case kToolMeasureArea:
+    case kToolMeasureAngle:
+    case kToolMeasureCurve:
+    case kToolMeasureCircle:
+      PressMeasureTool(session);
+      break;
+    default:
+      break;  // 382 among them: the canvas ignores the press
+  }
+}
+
+void MarkerUpkeep(CanvasSession& session, const SnappedPoint& p) {
+  CanvasState& st = session.State;
+  if (st.SnapMarkerShown &&
+      (p.SnapState != st.SnapPoint.Mark || Distance(p.Point, st.SnapPoint) > kMarkerSlack)) {
+    ToggleSnapMarker(session);
+    st.SnapPoint = Vertex{};
+  }
+  if (st.EdgeMarkerShown &&
+      DistToSeg(p.Point, st.MarkedEdge.From, st.MarkedEdge.To) > kMarkerSlack) {
+    ToggleEdgeMarker(session);
+    st.MarkedEdge = Segment{};
+  }
+}
+
+// Hover feedback: the marker of the first thing under the pointer.
+void Hover(CanvasSession& session, SnappedPoint& p) {
+  CanvasState& st = session.State;
+  const HitResult h = HitTest(session, p.Point);
+  st.LastHit = h;
+  st.Hit.OnPicture = h.OnPicture;
+  st.Hit.NameIndex = h.NameIndex;
+  const Drawing& d = session.CurrentDrawing;
+  const Shape* shape = h.ShapeIndex >= 1 && h.ShapeIndex < static_cast<int>(d.Shapes.size())
+                           ? &d.Shapes[h.ShapeIndex]
+                           : nullptr;
+
+  if (shape != nullptr && h.VertexIndex > 0 && !st.SnapMarkerShown &&
+      h.VertexIndex < static_cast<int>(shape->Vertices.size())) {
+    st.SnapPoint = shape->Vertices[h.VertexIndex];
+    ToggleSnapMarker(session);
+    p.Point = st.SnapPoint;
+    if (st.EdgeMarkerShown) ToggleEdgeMarker(session);
+  } else if (p.SnapState == 0 && shape != nullptr && h.EdgeIndex > 0 && !st.EdgeMarkerShown) {
+    st.MarkedEdge = EdgeOf(*shape, h.EdgeIndex);
+    ToggleEdgeMarker(session);
+  } else if (p.SnapState != 0 && p.SnapState == session.Grid.GridMode && !st.SnapMarkerShown) {
+    st.SnapPoint = p.Point;
+    st.SnapPoint.Mark = p.SnapState;
+    ToggleSnapMarker(session);
+    if (st.EdgeMarkerShown && st.DragMode != kDragPath) ToggleEdgeMarker(session);
+  } else if ((h.OnPicture != 0) != st.PictureFrameShown) {
+    TogglePictureFrame(session);
+  }
+}
+
+void ShowCoordinates(CanvasSession& session, const Vertex& p) {
+  session.Readout =
+      UpdatePointerReadout(session.Grid, p.X, p.Y, session.FinePrecision ? "#0.000" : "#0.0");
+}
+
+}  // namespace
+
+void OnPress(CanvasSession& session, int button, int shift, float x, float y) {
+  HideParameterLists(session.Lists);
+  if (Playing(session)) return;
+  CanvasState& st = session.State;
+  const SnappedPoint snapped = Normalise(session, x, y, false);
+  st.Hit = HitTest(session, snapped.Point);
+  st.LastHit = st.Hit;
+
+  if (st.Tool == kToolNone && shift == kShiftKey) {
+    st.Tool = st.PreviousTool;
+  } else {
+    st.PreviousTool = st.Tool;
+  }
+  AppendLogLine(session, PressLine(st.Tool, button, shift, snapped.Point.X, snapped.Point.Y,
+                                   PressExtra(session)));
+
+  if (st.Hit.GroupIndex > 0 && !st.TempGroupActive &&
+      (st.Hit.LabelIndex > 0 || (st.Hit.ShapeIndex > 0 && button == kButtonLeft)))
+    TakeGroupAtPress(session);
+
+  Vertex p = snapped.Point;
+  if (st.SnapMarkerShown) p = st.SnapPoint;
+  DispatchPress(session, button, shift, p);
+}
+
+void OnMove(CanvasSession& session, int button, int shift, float x, float y) {
+  if (Playing(session)) return;
+  CanvasState& st = session.State;
+  session.Links.Visited.clear();
+  SnappedPoint p = Normalise(session, x, y, true);
+  if (st.DragMode != kDragNone)
+    AppendLogLine(session, MoveLine(button, shift, p.Point.X, p.Point.Y));
+  MarkerUpkeep(session, p);
+
+  if (st.Tool != kToolFrame) {
+    if (st.Tool == kToolPickColor && session.Surface != nullptr)
+      session.Palette.SwatchColor = session.Surface->ReadPixel(p.Point.X, p.Point.Y);
+    if (st.DragMode == kDragNone || st.DragMode == kDragRubberBand || st.DragMode == kDragPath)
+      Hover(session, p);
+    if (st.DragMode == kDragLabel || st.DragMode == kDragPicture ||
+        st.DragMode == kDragPictureScale || st.DragMode == kDragVertexName)
+      MoveEditingDrag(session, button, shift, p.Point);
+  }
+
+  switch (st.DragMode) {
+    case kDragNone:
+    case kDragLabel:
+    case kDragPicture:
+    case kDragPictureScale:
+    case kDragVertexName:
+      break;
+    case kDragRubberBand:
+      MoveRubberBand(session, p.Point);
+      break;
+    case kDragPath:
+      if (!MovePath(session, button, p.Point)) return;
+      break;
+    default:
+      MoveEditingDrag(session, button, shift, p.Point);
+      break;
+  }
+
+  if (session.Measurements.RowCount > 0)
+    RefreshRows(session.Measurements, session.CurrentDrawing, session.MeasureStrings);
+  ShowCoordinates(session, p.Point);
+}
+
+void HoverAfterRelease(CanvasSession& session, float x, float y) {
+  if (Playing(session)) return;
+  SnappedPoint p = Normalise(session, x, y, true);
+  MarkerUpkeep(session, p);
+  const DragModeCode mode = session.State.DragMode;
+  if (session.State.Tool != kToolFrame &&
+      (mode == kDragNone || mode == kDragRubberBand || mode == kDragPath))
+    Hover(session, p);
+}
+
+void CommitDrag(CanvasSession& session) {
+  CanvasState& st = session.State;
+  Drawing& d = session.CurrentDrawing;
+  const int index = st.Hit.ShapeIndex;
+  if (index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size()) &&
+      !st.WorkShape.Vertices.empty()) {
+    d.Shapes[index] = st.WorkShape;
+    session.Links.Visited.clear();
+    session.Links.Surface = session.Surface;
+    UpdateDependents(d, d.Shapes[index], session.Links);
+  }
+  TakeSnapshot(session);
+  RedrawCanvas(session);
+  EndDrag(st, session.Surface);
+}
+
+void OnRelease(CanvasSession& session, int button, int shift, float x, float y) {
+  if (Playing(session)) return;
+  CanvasState& st = session.State;
+  if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
+  const SnappedPoint p = Normalise(session, x, y, true);
+  std::string extra;
+  if (st.Tool == kToolRegularPolygon) extra = LogNumber(RegularPolygonSides(session.Lists));
+  AppendLogLine(session, ReleaseLine(st.Tool, button, shift, p.Point.X, p.Point.Y, extra));
+
+  const DragModeCode mode = st.DragMode;
+  if (mode == kDragNone) {
+    if (st.Hit.EdgeIndex >= 1 && !st.EdgeMarkerShown) ToggleEdgeMarker(session);
+    if (st.Hit.VertexIndex >= 1 && !st.SnapMarkerShown) ToggleSnapMarker(session);
+    return;
+  }
+  if (IsCommitMode(mode)) {
+    CommitDrag(session);
+  } else if (mode == kDragRubberBand) {
+    if (session.Surface != nullptr) session.Surface->SetFillStyle(0);
+    if (st.Tool == kToolFrame) {
+      FinishFrameSelection(session);
+    } else {
+      BuildDraggedFigure(session);
+      RedrawCanvas(session);
+      ResetCanvasState(st, session.Surface);
+    }
+    st.WorkShape = Shape{};
+    st.DragMode = kDragNone;
+    st.Tool = kToolNone;
+  } else if (mode == kDragLabel || mode == kDragPicture || mode == kDragPictureScale ||
+             mode == kDragVertexName || mode == kDragVertex || IsGroupMode(mode)) {
+    ReleaseEditingDrag(session, button, shift, p.Point);
+  } else {
+    return;  // the path tools wait for their next press
+  }
+  if (IsCommitMode(mode) || mode == kDragRubberBand || mode == kDragVertex || IsGroupMode(mode))
+    session.Modified = true;
+}
+
+void OnDoubleClick(CanvasSession& session) {
+  if (Playing(session)) return;
+  AppendLogLine(session, "B,1;");
+  CanvasState& st = session.State;
+  if (session.Surface != nullptr) {
+    session.Surface->SetDrawMode(kDrawCopy);
+    session.Surface->SetBackColor(session.CurrentDrawing.BackColor);
+  }
+  st.Hit.ShapeIndex = st.LastHit.ShapeIndex;
+  st.Hit.VertexIndex = st.LastHit.VertexIndex;
+  switch (st.Tool) {
+    case kToolNone:
+      if (DoubleClickDefaultPointer(session)) return;  // the name editor stays open
+      break;
+    case kToolPolygon:
+    case kToolPolyline:
+      FinishPath(session);
+      break;
+    case kToolScissors:
+      DoubleClickScissors(session);
+      break;
+    default:
+      break;
+  }
+  RedrawCanvas(session);
+  ResetCanvasState(st, session.Surface);
+}
+
+void OnKey(CanvasSession& session, int code) {
+  constexpr int kCtrlC = 3;
+  CanvasState& st = session.State;
+  if (code != kCtrlC || st.Tool > 0 || !st.TempGroupActive) return;
+  if (session.Hooks.CopyGroupToClipboard) session.Hooks.CopyGroupToClipboard();
+  ResetCanvasState(st, session.Surface);
+}
+
+}  // namespace vz

@@ -1,0 +1,27 @@
+// The five canvas events. Each normalises the point (clamp, grid snap), hit
+// tests it, records it while recording, and hands it to the tool chosen at
+// the press or to the drag that press started. Points are canvas units.
+#pragma once
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+// button: 1 left, 2 right (0 on a move with no button held); shift: bit 1
+// Shift, bit 2 Ctrl.
+void OnPress(CanvasSession& session, int button, int shift, float x, float y);
+void OnMove(CanvasSession& session, int button, int shift, float x, float y);
+void OnRelease(CanvasSession& session, int button, int shift, float x, float y);
+void OnDoubleClick(CanvasSession& session);
+void OnKey(CanvasSession& session, int code);
+
+// The hover step alone, for platforms that send no move after a release:
+// markers and LastHit then describe what lies under the pointer, as the
+// double click needs.
+void HoverAfterRelease(CanvasSession& session, float x, float y);
+
+// Stores WorkShape at the shape the press hit, lets its linked shapes follow,
+// takes a snapshot, redraws and ends the drag.
+void CommitDrag(CanvasSession& session);
+
+}  // namespace vz

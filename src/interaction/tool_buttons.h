@@ -1,0 +1,29 @@
+// The tool palette's 33 buttons, the measurement menu and the canvas's Ctrl+C:
+// everything that chooses the canvas tool outside the canvas itself.
+#pragma once
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+inline constexpr int kToolButtonCount = 33;
+inline constexpr int kPickColorHelp = 29;  // Command9
+inline constexpr int kSwatchHelp = 18;     // Picture5(1)
+
+// Left click on tool button 0..32.
+void SelectTool(CanvasSession& session, int button);
+
+// Right press on a tool button: its help text; the tool stays.
+void ShowToolHelp(CanvasSession& session, int button);
+int ToolHelpText(int button);  // -1 for a button that does not exist
+
+// Menu items C_DistnOf2Pnt .. C_Radio (tools 50..55) and EraseX (59).
+void SelectMeasureTool(CanvasSession& session, ToolCode tool);
+
+// The colour-pick button Command9.
+void SelectPickColor(CanvasSession& session);
+
+// Tooltip of a button in the given script; empty for buttons 30..32.
+std::string ToolTooltip(Script script, int button);
+
+}  // namespace vz

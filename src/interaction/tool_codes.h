@@ -1,0 +1,88 @@
+// The numbers the canvas tool takes. Tools are plain 16-bit codes because the
+// action log and the playback store them as numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace vz {
+
+using ToolCode = std::int16_t;
+
+inline constexpr ToolCode kToolNone = 0;  // the default pointer
+inline constexpr ToolCode kToolFlipUpsideDown = 1;
+inline constexpr ToolCode kToolFlipLeftRight = 2;
+inline constexpr ToolCode kToolToBottom = 3;
+inline constexpr ToolCode kToolToTop = 4;
+inline constexpr ToolCode kToolPaint = 7;
+inline constexpr ToolCode kToolFillStyle = 8;
+inline constexpr ToolCode kToolPickColor = 9;
+inline constexpr ToolCode kToolLineStyle = 10;
+inline constexpr ToolCode kToolRotationCentre = 15;
+inline constexpr ToolCode kToolRotate = 16;
+inline constexpr ToolCode kToolText = 22;
+inline constexpr ToolCode kToolObliqueScale = 30;
+inline constexpr ToolCode kToolUniformScale = 31;
+inline constexpr ToolCode kToolVerticalScale = 32;
+inline constexpr ToolCode kToolDelete = 33;
+inline constexpr ToolCode kToolHorizontalScale = 34;
+inline constexpr ToolCode kToolDesignate = 35;
+inline constexpr ToolCode kToolCopy = 36;
+inline constexpr ToolCode kToolFrame = 37;
+inline constexpr ToolCode kToolPolygon = 38;
+inline constexpr ToolCode kToolScissors = 39;
+inline constexpr ToolCode kToolSymmetry = 40;
+inline constexpr ToolCode kToolModify = 41;
+inline constexpr ToolCode kToolUngroup = 42;
+inline constexpr ToolCode kToolRectangle = 43;
+inline constexpr ToolCode kToolCircle = 44;
+inline constexpr ToolCode kToolRegularPolygon = 45;
+inline constexpr ToolCode kToolVerticalShear = 46;
+inline constexpr ToolCode kToolHorizontalShear = 47;
+inline constexpr ToolCode kToolCuboid = 48;
+inline constexpr ToolCode kToolCylinder = 49;
+inline constexpr ToolCode kToolMeasureSegment = 50;
+inline constexpr ToolCode kToolMeasurePerimeter = 51;
+inline constexpr ToolCode kToolMeasureArea = 52;
+inline constexpr ToolCode kToolMeasureAngle = 53;
+inline constexpr ToolCode kToolMeasureCurve = 54;
+inline constexpr ToolCode kToolMeasureCircle = 55;
+inline constexpr ToolCode kToolEraseMeasurement = 59;
+inline constexpr ToolCode kToolEdgeHorizontal = 60;
+inline constexpr ToolCode kToolEdgeVertical = 61;
+inline constexpr ToolCode kToolLock = 62;
+inline constexpr ToolCode kToolPolyline = 381;
+// The polyline button pressed during the symmetry tool: the canvas ignores it.
+inline constexpr ToolCode kToolInert = 382;
+
+// What the current press and drag are doing.
+using DragModeCode = std::int16_t;
+
+inline constexpr DragModeCode kDragNone = 0;
+inline constexpr DragModeCode kDragMoveShape = 1;
+inline constexpr DragModeCode kDragRotateShape = 2;
+inline constexpr DragModeCode kDragVerticalShear = 3;
+inline constexpr DragModeCode kDragHorizontalShear = 4;
+inline constexpr DragModeCode kDragUniformScale = 5;
+inline constexpr DragModeCode kDragVerticalScale = 6;
+inline constexpr DragModeCode kDragHorizontalScale = 7;
+inline constexpr DragModeCode kDragRubberBand = 8;
+inline constexpr DragModeCode kDragPath = 9;
+inline constexpr DragModeCode kDragLabel = 10;
+inline constexpr DragModeCode kDragEdge = 11;
+inline constexpr DragModeCode kDragObliqueScale = 12;
+inline constexpr DragModeCode kDragPicture = 20;
+inline constexpr DragModeCode kDragPictureScale = 21;
+inline constexpr DragModeCode kDragVertexName = 22;
+inline constexpr DragModeCode kDragVertex = 41;
+inline constexpr DragModeCode kDragGroupMove = 101;
+inline constexpr DragModeCode kDragGroupRotate = 102;
+inline constexpr DragModeCode kDragGroupFirst = 101;
+inline constexpr DragModeCode kDragGroupLast = 108;
+
+// Mouse buttons and the shift bit set of the pointer events.
+inline constexpr int kButtonLeft = 1;
+inline constexpr int kButtonRight = 2;
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+
+}  // namespace vz
