@@ -16,10 +16,13 @@ void StoreAt(std::vector<T>& items, int index, T value) {
   items[index] = std::move(value);
 }
 
-// Moves elements index+1..count one place down, as removal does.
+// Moves elements index+1..count one place down, as removal does. The old
+// last element keeps a copy of the last item, as files written by earlier
+// versions show, rather than some moved-from state.
 template <class T>
 void CloseGap(std::vector<T>& items, int index, int count) {
   for (int i = index; i < count; ++i) items[i] = std::move(items[i + 1]);
+  if (index < count) items[count] = items[count - 1];
 }
 
 template <class Item>

@@ -1,0 +1,92 @@
+#include "model/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vz {
+namespace {
+
+std::string Encoded(const TextCodec& codec, const std::string& utf8) {
+  std::string bytes;
+  std::string error;
+  EXPECT_TRUE(codec.Encode(utf8, bytes, error)) << error;
+  return bytes;
+}
+
+TEST(CodePage, ChineseTextUsesTheDoubleByteCodes) {
+  struct Case {
+    const char* page;
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"GB18030", "中文", "\xD6\xD0\xCE\xC4"},
+      {"GB18030", "A点,1,2", "A\xB5\xE3,1,2"},
+      {"GB18030", "€", "\xA2\xE3"},
+      {"GB18030", "😀", "\x94\x39\xFC\x36"},  // four-byte form, beyond GBK
+      {"BIG5", "中文", "\xA4\xA4\xA4\xE5"},
+      {"BIG5", "", ""},
+  };
+  for (const Case& c : cases) {
+    TextCodec codec(CodePage{c.page});
+    ASSERT_EQ(codec.Error(), "");
+    EXPECT_EQ(Encoded(codec, c.utf8), c.bytes) << c.page << " " << c.utf8;
+    EXPECT_EQ(codec.Decode(c.bytes), c.utf8) << c.page << " " << c.utf8;
+  }
+}
+
+TEST(CodePage, UndecodableBytesSurviveARoundTrip) {
+  TextCodec codec(CodePage{});
+  const std::string cases[] = {
+      "\x80",                  // the old Windows euro byte, not GB18030
+      "\xFF\xFE",              // never valid
+      "ok\x81",                // lead byte cut off at the end
+      "\x81\x30",              // four-byte form cut short
+      "\xD6\xD0\xFF\xCE\xC4",  // damage between good characters
+  };
+  for (const std::string& bytes : cases) {
+    const std::string text = codec.Decode(bytes);
+    EXPECT_EQ(Encoded(codec, text), bytes);
+  }
+  std::string expected;
+  AppendUtf8(kRawByteBase + 0x80, expected);
+  EXPECT_EQ(codec.Decode("\x80"), expected);
+}
+
+TEST(CodePage, TheRawByteCharactersThemselvesDoNotCollide) {
+  // A file may genuinely hold the code of a character from the range used for
+  // raw bytes; it must still come back as the same bytes.
+  TextCodec codec(CodePage{});
+  std::string utf8;
+  AppendUtf8(kRawByteBase + 0x41, utf8);
+  std::string bytes;
+  std::string error;
+  ASSERT_TRUE(codec.Encode(utf8, bytes, error));
+  ASSERT_EQ(bytes.size(), 1u) << "raw-byte characters write their byte";
+  const std::string genuine = "\xFE\x39\xFE\x39";  // some four-byte code
+  EXPECT_EQ(Encoded(codec, codec.Decode(genuine)), genuine);
+}
+
+TEST(CodePage, CharactersTheCodePageLacksAreAnErrorNotALoss) {
+  TextCodec big5(CodePage{"BIG5"});
+  std::string bytes;
+  std::string error;
+  EXPECT_FALSE(big5.Encode("汉字", bytes, error));
+  EXPECT_NE(error.find("U+6C49"), std::string::npos) << error;
+  EXPECT_NE(error.find("BIG5"), std::string::npos) << error;
+
+  TextCodec gb(CodePage{});
+  for (const std::string bad : {"\xC3", "\xED\xA0\x80", "\xC0\xAF", "\xF8\x88\x80\x80\x80"}) {
+    EXPECT_FALSE(gb.Encode(bad, bytes, error));
+    EXPECT_EQ(error, "text is not valid UTF-8");
+  }
+}
+
+TEST(CodePage, UnknownOrNonAsciiCodePagesAreRefused) {
+  EXPECT_NE(TextCodec(CodePage{"NO-SUCH-PAGE"}).Error(), "");
+  EXPECT_NE(TextCodec(CodePage{"UTF-16LE"}).Error(), "");
+}
+
+}  // namespace
+}  // namespace vz

@@ -1,0 +1,115 @@
+// Pattern files on disk: saving over an old file, refusing write-protected
+// ones, and the version probe.
+#include "model/pattern_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "sample_drawing.h"
+#include "temp_folder.h"
+
+namespace vz {
+namespace {
+
+using testing::ReadBytes;
+using testing::SampleDrawing;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(PatternFile, WrittenFileReadsBackFromOffsetTwo) {
+  TempFolder folder;
+  const std::string path = folder.File("图案.vzl");
+  ASSERT_TRUE(WritePatternFile(path, SampleDrawing()).Ok());
+  std::string error;
+  EXPECT_EQ(ReadFormatVersion(path, error), 50);
+  const auto back = ReadPatternRecord(path, 2, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, SampleDrawing());
+}
+
+TEST(PatternFile, RewritingWithAShorterRecordLeavesNoStaleBytes) {
+  TempFolder folder;
+  const std::string path = folder.File("a.vzl");
+  ASSERT_TRUE(WritePatternFile(path, SampleDrawing()).Ok());
+  ASSERT_TRUE(WritePatternFile(path, MakeBlankDrawing()).Ok());
+  EXPECT_EQ(std::filesystem::file_size(path), 104u);
+  // Nothing but the pattern is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(PatternFile, WriteProtectedTargetIsRefusedAndKept) {
+  TempFolder folder;
+  const std::string path = folder.File("kept.vzl");
+  WriteBytes(path, "old contents");
+  ::chmod(path.c_str(), 0444);
+  const SaveResult result = WritePatternFile(path, MakeBlankDrawing());
+  EXPECT_EQ(result.Status, SaveStatus::ReadOnly) << result.Error;
+  EXPECT_EQ(ReadBytes(path), "old contents");
+}
+
+TEST(PatternFile, FailedSaveReportsTheReasonAndKeepsTheOldFile) {
+  TempFolder folder;
+  SaveResult result = WritePatternFile(folder.File("missing/x.vzl"), MakeBlankDrawing());
+  EXPECT_EQ(result.Status, SaveStatus::Failed);
+  EXPECT_NE(result.Error.find("No such file or directory"), std::string::npos) << result.Error;
+
+  const std::string path = folder.File("old.vzl");
+  WriteBytes(path, "old contents");
+  Drawing unwritable = MakeBlankDrawing();
+  unwritable.NoteText = "汉";
+  result = WritePatternFile(path, unwritable, CodePage{"BIG5"});
+  EXPECT_EQ(result.Status, SaveStatus::Failed);
+  EXPECT_NE(result.Error.find("NoteText"), std::string::npos) << result.Error;
+  EXPECT_EQ(ReadBytes(path), "old contents");
+}
+
+TEST(PatternFile, SavingThroughALinkReplacesTheLinkedFile) {
+  TempFolder folder;
+  const std::string real = folder.File("real.vzl");
+  const std::string link = folder.File("link.vzl");
+  WriteBytes(real, "old");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(WritePatternFile(link, MakeBlankDrawing()).Ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::file_size(real), 104u);
+}
+
+TEST(PatternFile, FormatVersionOfShortAndMissingFilesIsZero) {
+  TempFolder folder;
+  const struct {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no file
+    std::int16_t version;
+  } cases[] = {
+      {"missing.vzl", std::nullopt, 0},
+      {"empty.vzl", "", 0},
+      {"one.vzl", "\x32", 0},
+      {"old.vzl", std::string("\x07\x00", 2), 7},
+      {"new.vzl", std::string("\x32\x00xx", 4), 50},
+      {"neg.vzl", "\xFF\xFF", -1},
+  };
+  for (const auto& c : cases) {
+    if (c.bytes) WriteBytes(folder.File(c.name), *c.bytes);
+    std::string error;
+    EXPECT_EQ(ReadFormatVersion(folder.File(c.name), error), c.version) << c.name;
+  }
+}
+
+TEST(PatternFile, ReadErrorsNameTheFile) {
+  TempFolder folder;
+  std::string error;
+  EXPECT_FALSE(ReadPatternRecord(folder.File("none.vzl"), 2, error));
+  EXPECT_NE(error.find("none.vzl"), std::string::npos) << error;
+  WriteBytes(folder.File("cut.vzl"), std::string("\x32\x00\x00\x00", 4));
+  EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 2, error));
+  EXPECT_NE(error.find("cut.vzl: record ends early"), std::string::npos) << error;
+  EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 99, error));
+}
+
+}  // namespace
+}  // namespace vz
