@@ -1,0 +1,438 @@
+#include "platform/qt_surface.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace vz {
+namespace {
+
+constexpr int kMaxSide = 16384;
+// Figures are never bigger than this many pixels across; beyond it a
+// coordinate is garbage and the figure is skipped.
+constexpr double kFarPixels = 1e6;
+
+QVector<qreal> DashesOf(int lineStyle) {
+  switch (lineStyle) {
+    case 1:
+      return {18, 6};
+    case 2:
+      return {3, 3};
+    case 3:
+      return {9, 6, 3, 6};
+    case 4:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+Qt::BrushStyle HatchOf(int fillStyle) {
+  switch (fillStyle) {
+    case 2:
+      return Qt::HorPattern;
+    case 3:
+      return Qt::VerPattern;
+    case 4:
+      return Qt::BDiagPattern;  // rising to the right
+    case 5:
+      return Qt::FDiagPattern;  // falling to the right
+    case 6:
+      return Qt::CrossPattern;
+    case 7:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::NoBrush;
+  }
+}
+
+QPolygon ToQPolygon(const std::vector<PixelPoint>& points) {
+  QPolygon polygon(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+  }
+  return polygon;
+}
+
+QImage Blank(int width, int height, Color back) {
+  QImage image(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide),
+               QImage::Format_RGB32);
+  image.fill(ToQColor(back));
+  return image;
+}
+
+}  // namespace
+
+QString CanvasFontFamily(const std::string& windowsName) {
+  const QString name = QString::fromStdString(windowsName).trimmed();
+  static const QStringList traditional = {"新細明體", "細明體", "MingLiU",
+                                          "PMingLiU", "標楷體", "DFKai-SB"};
+  for (const QString& t : traditional) {
+    if (name.compare(t, Qt::CaseInsensitive) == 0) return "Noto Serif CJK TC";
+  }
+  static const QStringList simplified = {"宋体",        "新宋体", "SimSun",      "NSimSun",
+                                         "楷体_GB2312", "KaiTi",  "仿宋_GB2312", ""};
+  for (const QString& s : simplified) {
+    if (name.compare(s, Qt::CaseInsensitive) == 0) return "Noto Serif CJK SC";
+  }
+  return name;
+}
+
+QColor ToQColor(Color color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+Color FromQRgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
+
+QtSurface::QtSurface(int widthPixels, int heightPixels)
+    : image_(Blank(widthPixels, heightPixels, 0xFFFFFF)), family_(CanvasFontFamily("")) {
+  window_ = {0, 0, float(image_.width()), float(-image_.height())};
+}
+
+QtSurface::~QtSurface() {
+  EndPainting();
+  if (layerPainter_.isActive()) layerPainter_.end();
+}
+
+void QtSurface::Resize(int widthPixels, int heightPixels) {
+  EndPainting();
+  if (layerPainter_.isActive()) layerPainter_.end();
+  image_ = Blank(widthPixels, heightPixels, back_);
+  layer_ = QImage();
+  MarkChanged();
+}
+
+const QImage& QtSurface::Image() const {
+  EndPainting();
+  return image_;
+}
+
+void QtSurface::SetWindow(float left, float top, float right, float bottom) {
+  // An empty window would divide by zero in every mapping; keep the old one.
+  if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+        std::isfinite(bottom)) ||
+      left == right || top == bottom) {
+    return;
+  }
+  window_ = {left, top, right, bottom};
+}
+
+void QtSurface::SetBackColor(Color color) {
+  back_ = color;
+  Clear();
+}
+
+void QtSurface::Clear() {
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(image_.rect(), ToQColor(back_));
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (!background_.isNull()) p.drawImage(0, 0, background_);
+  MarkChanged();
+}
+
+void QtSurface::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, 1000); }
+
+void QtSurface::SetDrawMode(int mode) {
+  mode_ = (mode == kDrawXor || mode == kDrawMask) ? mode : kDrawCopy;
+}
+
+void QtSurface::SetFont(int points, bool bold) {
+  fontSize_ = points;
+  bold_ = bold;
+}
+
+void QtSurface::SetTextPosition(float x, float y) {
+  textX_ = x;
+  textY_ = y;
+}
+
+double QtSurface::PixelsPerUnitX() const {
+  return image_.width() / (double(window_.Right) - window_.Left);
+}
+
+double QtSurface::PixelsPerUnitY() const {
+  return image_.height() / (double(window_.Top) - window_.Bottom);
+}
+
+QPointF QtSurface::ToPixelF(float x, float y) const {
+  return {(double(x) - window_.Left) * PixelsPerUnitX(),
+          (double(window_.Top) - y) * PixelsPerUnitY()};
+}
+
+QFont QtSurface::CanvasFont() const {
+  QFont font(family_);
+  // Points on the 96-dpi screen the patterns were made on, so text keeps its
+  // size against the figures whatever the display.
+  const int points = std::clamp(fontSize_, 1, 400);
+  font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+  font.setBold(bold_);
+  return font;
+}
+
+QPen QtSurface::MakePen(Color color) const {
+  if (lineStyle_ == 5) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(color));
+  if (lineWidth_ <= 1) {
+    pen.setWidth(0);  // cosmetic: exactly one pixel
+    const QVector<qreal> dashes = DashesOf(lineStyle_);
+    if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+  } else {
+    // Wide pens draw solid whatever the dash style, as they always did.
+    pen.setWidth(lineWidth_);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+QBrush QtSurface::MakeBrush() const {
+  if (fillStyle_ == 0) return QBrush(ToQColor(fill_));
+  const Qt::BrushStyle hatch = HatchOf(fillStyle_);
+  if (hatch == Qt::NoBrush) return QBrush();
+  return QBrush(ToQColor(fill_), hatch);
+}
+
+QPainter& QtSurface::Painter() {
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+  }
+  return painter_;
+}
+
+void QtSurface::EndPainting() const {
+  if (painter_.isActive()) painter_.end();
+}
+
+void QtSurface::MarkChanged() {
+  if (changed_) return;
+  changed_ = true;
+  if (listener_) listener_();
+}
+
+template <typename Draw>
+void QtSurface::DrawFigure(const QRect& bounds, Draw draw) {
+  const QRect area = bounds.intersected(image_.rect());
+  if (area.isEmpty()) return;
+  if (mode_ == kDrawCopy) {
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    draw(p);
+    MarkChanged();
+    return;
+  }
+  if (layer_.size() != image_.size()) {
+    if (layerPainter_.isActive()) layerPainter_.end();
+    layer_ = QImage(image_.size(), QImage::Format_RGB32);
+  }
+  if (!layerPainter_.isActive()) {
+    layerPainter_.begin(&layer_);
+    layerPainter_.setRenderHint(QPainter::Antialiasing, false);
+    layerPainter_.setBackgroundMode(Qt::TransparentMode);
+  }
+  const QColor neutral = mode_ == kDrawXor ? QColor(0, 0, 0) : QColor(255, 255, 255);
+  layerPainter_.fillRect(area, neutral);
+  draw(layerPainter_);
+  QPainter& p = Painter();
+  p.setCompositionMode(mode_ == kDrawXor ? QPainter::RasterOp_SourceXorDestination
+                                         : QPainter::RasterOp_SourceAndDestination);
+  p.drawImage(area.topLeft(), layer_, area);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  MarkChanged();
+}
+
+void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
+  if (points.empty()) return;
+  const QPolygon polygon = ToQPolygon(points);
+  const int margin = lineWidth_ + 2;
+  const QPen pen = MakePen(pen_);
+  const QBrush brush = MakeBrush();
+  DrawFigure(polygon.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawPolygon(polygon, Qt::OddEvenFill);
+  });
+}
+
+void QtSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
+  if (points.size() < 2 || lineStyle_ == 5) return;
+  const QPolygon polyline = ToQPolygon(points);
+  const int margin = lineWidth_ + 2;
+  const QPen pen = MakePen(pen_);
+  DrawFigure(polyline.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(polyline);
+  });
+}
+
+void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
+  if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) {
+    return;
+  }
+  const PixelPoint a = UnitsToPixel(window_, image_.width(), image_.height(), x1, y1);
+  const PixelPoint b = UnitsToPixel(window_, image_.width(), image_.height(), x2, y2);
+  if (lineStyle_ == 5) return;
+  const QPen pen = MakePen(color);
+  const int margin = lineWidth_ + 2;
+  const QRect bounds = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
+  DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+    p.setPen(pen);
+    p.drawLine(a.X, a.Y, b.X, b.Y);
+  });
+}
+
+void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
+  if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) {
+    return;
+  }
+  const PixelPoint a = UnitsToPixel(window_, image_.width(), image_.height(), x1, y1);
+  const PixelPoint b = UnitsToPixel(window_, image_.width(), image_.height(), x2, y2);
+  if (lineStyle_ == 5) return;
+  const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
+  const QPen pen = MakePen(color);
+  const int margin = lineWidth_ + 2;
+  DrawFigure(corners.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(corners);
+  });
+}
+
+void QtSurface::DrawEllipse(float cx, float cy, float radius, Color color, float aspect) {
+  if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(radius) && std::isfinite(aspect) &&
+        aspect > 0)) {
+    return;
+  }
+  // aspect = vertical ÷ horizontal radius in pixels; the radius is measured
+  // in x units along the longer of the two.
+  double rx, ry;
+  if (aspect <= 1) {
+    rx = std::abs(radius) * PixelsPerUnitX();
+    ry = rx * aspect;
+  } else {
+    ry = std::abs(radius) * PixelsPerUnitX();
+    rx = ry / aspect;
+  }
+  const QPointF centre = ToPixelF(cx, cy);
+  if (!(rx < kFarPixels && ry < kFarPixels && std::abs(centre.x()) < kFarPixels &&
+        std::abs(centre.y()) < kFarPixels)) {
+    return;
+  }
+  const QPen pen = MakePen(color);
+  const QBrush brush = MakeBrush();
+  const int margin = lineWidth_ + 2;
+  const QRect bounds = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect();
+  DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawEllipse(centre, rx, ry);
+  });
+}
+
+void QtSurface::DrawText(const std::string& utf8) {
+  if (utf8.empty()) return;
+  QString text = QString::fromStdString(utf8);
+  text.remove('\r');
+  const QPointF at = ToPixelF(textX_, textY_);
+  if (!(std::abs(at.x()) < kFarPixels && std::abs(at.y()) < kFarPixels)) return;
+  // Text is always drawn in copy mode on a transparent background.
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(ToQColor(pen_));
+  p.setFont(CanvasFont());
+  p.drawText(QRectF(std::round(at.x()), std::round(at.y()), kMaxSide, kMaxSide),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  MarkChanged();
+}
+
+int QtSurface::TextWidthPixels(const std::string& utf8) const {
+  const QString text = QString::fromStdString(utf8);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return 12 * static_cast<int>(text.size());  // no fonts without an application
+  }
+  return QFontMetrics(QGuiApplication::font()).horizontalAdvance(text);
+}
+
+Color QtSurface::ReadPixel(float x, float y) const {
+  const PixelPoint p = UnitsToPixel(window_, image_.width(), image_.height(), x, y);
+  if (!image_.valid(p.X, p.Y)) return -1;
+  EndPainting();
+  return FromQRgb(image_.pixel(p.X, p.Y));
+}
+
+void QtSurface::PaintPicture(const RasterImage& picture, float left, float top, float width,
+                             float height) {
+  if (picture.Width <= 0 || picture.Height <= 0 || picture.Width > kMaxSide ||
+      picture.Height > kMaxSide ||
+      picture.Pixels.size() != std::size_t(picture.Width) * std::size_t(picture.Height)) {
+    return;
+  }
+  const QPointF a = ToPixelF(left, top);
+  const QPointF b = ToPixelF(left + width, top + height);
+  if (!(std::abs(a.x()) < kFarPixels && std::abs(a.y()) < kFarPixels &&
+        std::abs(b.x()) < kFarPixels && std::abs(b.y()) < kFarPixels)) {
+    return;
+  }
+  const QImage source(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                      picture.Height, picture.Width * 4, QImage::Format_RGB32);
+  // A negative extent on the surface shows the picture mirrored.
+  const QImage oriented = source.mirrored(b.x() < a.x(), b.y() < a.y());
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawImage(QRectF(a, b).normalized(), oriented);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  MarkChanged();
+}
+
+void QtSurface::SnapshotAsBackground() {
+  EndPainting();
+  background_ = image_.copy();
+}
+
+void QtSurface::ClearBackgroundImage() { background_ = QImage(); }
+
+void QtSurface::PaintImagePixels(const QImage& image, int leftPixels, int topPixels) {
+  QPainter& p = Painter();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(leftPixels, topPixels, image);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  MarkChanged();
+}
+
+void QtSurface::CopyPixels(DrawingSurface& destination, int leftPixels, int topPixels,
+                           int widthPixels, int heightPixels) const {
+  EndPainting();
+  const QRect area =
+      QRect(leftPixels, topPixels, widthPixels, heightPixels).intersected(image_.rect());
+  if (area.isEmpty()) return;
+  const QImage block = image_.copy(area).convertToFormat(QImage::Format_RGB32);
+  if (auto* qt = dynamic_cast<QtSurface*>(&destination)) {
+    qt->PaintImagePixels(block, 0, 0);
+    return;
+  }
+  // Another kind of surface takes the block as a picture at its top-left
+  // corner, one pixel for one pixel.
+  RasterImage raster;
+  raster.Width = block.width();
+  raster.Height = block.height();
+  raster.Pixels.resize(std::size_t(raster.Width) * raster.Height);
+  for (int y = 0; y < raster.Height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(block.constScanLine(y));
+    for (int x = 0; x < raster.Width; ++x)
+      raster.Pixels[std::size_t(y) * raster.Width + x] = line[x] & 0xFFFFFF;
+  }
+  const SurfaceWindow w = destination.Window();
+  const double unitsX = (double(w.Right) - w.Left) / std::max(1, destination.WidthPixels());
+  const double unitsY = (double(w.Bottom) - w.Top) / std::max(1, destination.HeightPixels());
+  destination.PaintPicture(raster, w.Left, w.Top, float(raster.Width * unitsX),
+                           float(raster.Height * unitsY));
+}
+
+}  // namespace vz

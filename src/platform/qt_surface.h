@@ -1,0 +1,131 @@
+// The drawing surface over a retained QImage (RGB32): what the canvas, the
+// previews and the command-line renderer draw on.
+//
+// XOR and mask drawing go through a scratch layer of the same size: the
+// figure is drawn there in copy mode over the operation's neutral colour
+// (black for XOR, white for AND) and the touched rectangle is then combined
+// with the image once. So every pixel of a figure is combined exactly once,
+// however fill, outline and dashes overlap, and drawing the same figure twice
+// in XOR restores the image bit for bit. Antialiasing stays off for figures.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "render/drawing_surface.h"
+
+namespace vz {
+
+// Old Windows face names in patterns map to the installed CJK serif faces.
+QString CanvasFontFamily(const std::string& windowsName);
+
+QColor ToQColor(Color color);
+Color FromQRgb(QRgb rgb);
+
+class QtSurface : public DrawingSurface {
+ public:
+  QtSurface(int widthPixels, int heightPixels);
+  ~QtSurface() override;
+  QtSurface(const QtSurface&) = delete;
+  QtSurface& operator=(const QtSurface&) = delete;
+
+  // A new blank image of the given size in the background colour; the window,
+  // pen, brush and font stay.
+  void Resize(int widthPixels, int heightPixels);
+  // The retained picture; finishes pending painting first.
+  const QImage& Image() const;
+  // Called once when the image changes after the last TakeChanged(); the
+  // canvas widget schedules a repaint from it.
+  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  void TakeChanged() { changed_ = false; }
+
+  int WidthPixels() const override { return image_.width(); }
+  int HeightPixels() const override { return image_.height(); }
+  void SetWindow(float left, float top, float right, float bottom) override;
+  SurfaceWindow Window() const override { return window_; }
+
+  void SetBackColor(Color color) override;
+  Color BackColor() const override { return back_; }
+  void Clear() override;
+
+  void SetForeColor(Color color) override { pen_ = color; }
+  Color ForeColor() const override { return pen_; }
+  void SetFillColor(Color color) override { fill_ = color; }
+  Color FillColor() const override { return fill_; }
+  void SetFillStyle(int code) override { fillStyle_ = code; }
+  int FillStyle() const override { return fillStyle_; }
+  void SetLineStyle(int code) override { lineStyle_ = code; }
+  int LineStyle() const override { return lineStyle_; }
+  void SetLineWidth(int pixels) override;
+  int LineWidth() const override { return lineWidth_; }
+  void SetDrawMode(int mode) override;
+  int DrawMode() const override { return mode_; }
+
+  void SetFont(int points, bool bold) override;
+  int FontSize() const override { return fontSize_; }
+  bool FontBold() const override { return bold_; }
+  void SetFontFace(const std::string& name) override { family_ = CanvasFontFamily(name); }
+  void SetTextPosition(float x, float y) override;
+  void DrawText(const std::string& utf8) override;
+  int TextWidthPixels(const std::string& utf8) const override;
+
+  void DrawLine(float x1, float y1, float x2, float y2, Color color) override;
+  void DrawBox(float x1, float y1, float x2, float y2, Color color) override;
+  void DrawEllipse(float cx, float cy, float radius, Color color, float aspect) override;
+  void DrawPolygonPixels(const std::vector<PixelPoint>& points) override;
+  void DrawPolylinePixels(const std::vector<PixelPoint>& points) override;
+
+  // -1 for a point off the surface.
+  Color ReadPixel(float x, float y) const override;
+  void PaintPicture(const RasterImage& picture, float left, float top, float width,
+                    float height) override;
+  void SnapshotAsBackground() override;
+  void ClearBackgroundImage() override;
+  void CopyPixels(DrawingSurface& destination, int leftPixels, int topPixels, int widthPixels,
+                  int heightPixels) const override;
+
+  // Draws a QImage block at a pixel position; the block copy between Qt
+  // surfaces uses it.
+  void PaintImagePixels(const QImage& image, int leftPixels, int topPixels);
+
+ private:
+  QPointF ToPixelF(float x, float y) const;
+  double PixelsPerUnitX() const;
+  double PixelsPerUnitY() const;
+  QPen MakePen(Color color) const;
+  QBrush MakeBrush() const;
+  QFont CanvasFont() const;
+  QPainter& Painter();
+  void EndPainting() const;
+  void MarkChanged();
+  // Runs draw on a painter in copy mode, straight onto the image or, in XOR
+  // and mask mode, through the layer; bounds is the pixel area it can touch.
+  template <typename Draw>
+  void DrawFigure(const QRect& bounds, Draw draw);
+
+  mutable QImage image_;
+  QImage background_;
+  QImage layer_;
+  mutable QPainter painter_;
+  QPainter layerPainter_;
+  std::function<void()> listener_;
+  bool changed_ = false;
+
+  SurfaceWindow window_;
+  Color back_ = 0xFFFFFF;
+  Color pen_ = 0xA0A0A0;
+  Color fill_ = 0;
+  int fillStyle_ = 0;
+  int lineStyle_ = 0;
+  int lineWidth_ = 1;
+  int mode_ = kDrawCopy;
+  int fontSize_ = 12;
+  bool bold_ = false;
+  QString family_;
+  float textX_ = 0;
+  float textY_ = 0;
+};
+
+}  // namespace vz
