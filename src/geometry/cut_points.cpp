@@ -1,6 +1,8 @@
 // Finding and pairing the points where a cut path meets a shape.
 #include "geometry/cut_points.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "geometry/coordinate.h"
@@ -39,6 +41,136 @@ bool ClassifyEnd(const Vertex& end, const Shape& shape, const PixelMapping& mapp
 }
 
 bool IsCrossing(const Vertex& v) { return v.Mark == kCrossingMark; }
+
+constexpr double kSamePlace = 1e-5;
+constexpr double kOutlineMargin = 1e-4;
+constexpr float kShortChord = 0.05f;
+
+// Exact even-odd test in double precision; points on the outline or within a
+// hair of it count as outside, so a path running along an edge is outside.
+bool StrictlyInside(const Shape& shape, double x, double y) {
+  bool inside = false;
+  const int n = shape.VertexCount;
+  for (int i = 1; i <= n; ++i) {
+    const Vertex& a = shape.Vertices[i];
+    const Vertex& b = shape.Vertices[i == n ? 1 : i + 1];
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+    const double length = dx * dx + dy * dy;
+    double t = length > 0 ? ((x - a.X) * dx + (y - a.Y) * dy) / length : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    if (std::hypot(a.X + t * dx - x, a.Y + t * dy - y) < kOutlineMargin) return false;
+    if ((a.Y > y) != (b.Y > y) && x < dx * (y - a.Y) / dy + a.X) inside = !inside;
+  }
+  return inside;
+}
+
+// The path by arc length, so that any stretch of it can be tested.
+class WalkedPath {
+ public:
+  explicit WalkedPath(const CutPath& path) : path_(path) {
+    double length = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      if (i > 0) length += Distance(path[i - 1], path[i]);
+      starts_.push_back(length);
+    }
+  }
+  double StartOf(std::size_t segment) const { return starts_[segment]; }
+  double Length() const { return starts_.empty() ? 0 : starts_.back(); }
+  void PointAt(double s, double& x, double& y) const {
+    std::size_t i = std::upper_bound(starts_.begin(), starts_.end(), s) - starts_.begin();
+    i = std::clamp<std::size_t>(i, 1, path_.size() - 1);
+    const double span = starts_[i] - starts_[i - 1];
+    const double t = span > 0 ? (s - starts_[i - 1]) / span : 0;
+    x = path_[i - 1].X + t * (double(path_[i].X) - path_[i - 1].X);
+    y = path_[i - 1].Y + t * (double(path_[i].Y) - path_[i - 1].Y);
+  }
+
+ private:
+  const CutPath& path_;
+  std::vector<double> starts_;
+};
+
+struct PlacedPoint {
+  Vertex Point;
+  double At = 0;  // arc length along the path
+};
+
+// Whether the path runs inside the shape just before or just after a place:
+// tested halfway to the neighbouring place where the path bends or meets the
+// outline, so the stretch tested is straight and crosses nothing.
+class Sides {
+ public:
+  Sides(const WalkedPath& walk, const Shape& shape, std::vector<double> events)
+      : walk_(walk), shape_(shape), events_(std::move(events)) {
+    std::sort(events_.begin(), events_.end());
+  }
+  bool InsideBefore(double at) const {
+    const auto it = std::lower_bound(events_.begin(), events_.end(), at - kSamePlace);
+    if (it == events_.begin()) return false;
+    return InsideAt((*(it - 1) + at) / 2);
+  }
+  bool InsideAfter(double at) const {
+    const auto it = std::upper_bound(events_.begin(), events_.end(), at + kSamePlace);
+    if (it == events_.end()) return false;
+    return InsideAt((*it + at) / 2);
+  }
+
+ private:
+  bool InsideAt(double s) const {
+    double x = 0, y = 0;
+    walk_.PointAt(s, x, y);
+    return StrictlyInside(shape_, x, y);
+  }
+  const WalkedPath& walk_;
+  const Shape& shape_;
+  std::vector<double> events_;
+};
+
+// Keeps only what the pairing can read in step: chords that enter the shape,
+// run inside and leave it again. The pairing counts crossings and takes every
+// odd one as an entry; a path that starts inside or on the outline, touches
+// the outline from inside or outside, or ends inside would otherwise put it
+// out of step and join points through the outside of the shape.
+std::vector<Vertex> WholeChords(const std::vector<PlacedPoint>& points, const Sides& sides,
+                                const Shape& shape) {
+  std::vector<Vertex> out;
+  std::size_t chordStart = 0;
+  bool open = false;
+  for (const PlacedPoint& placed : points) {
+    Vertex x = placed.Point;
+    // The pairing drops an inside point close to the point before it; doing
+    // the same here lets the chord check below see what the pairing will see.
+    const auto addInside = [&](const Vertex& inside) {
+      if (Distance(out.back(), inside) > kInsideGap) out.push_back(inside);
+    };
+    if (!IsCrossing(x)) {
+      if (open) addInside(x);
+      continue;
+    }
+    const bool before = sides.InsideBefore(placed.At);
+    const bool after = sides.InsideAfter(placed.At);
+    if (!before && after) {
+      if (open) out.resize(chordStart);
+      chordStart = out.size();
+      out.push_back(x);
+      open = true;
+    } else if (before && !after && open) {
+      out.push_back(x);
+      open = false;
+      const Vertex& a = out[chordStart];
+      // A bare chord along one edge or shorter than the pairing and the
+      // splitting accept would leave them out of step: it cuts nothing anyway.
+      if (out.size() - chordStart == 2 &&
+          (Distance(a, x) <= kShortChord || EdgeAt(a, shape) == EdgeAt(x, shape)))
+        out.resize(chordStart);
+    } else if (before && after && open) {
+      x.Mark = kInsideMark;  // touches the outline from inside: a bend of the chord
+      addInside(x);
+    }
+  }
+  if (open) out.resize(chordStart);
+  return out;
+}
 
 }  // namespace
 
@@ -144,11 +276,26 @@ std::vector<Vertex> CutPoints(const CutPath& path, const Shape& shape, bool cutt
   if (path.size() < 2 || !IsCuttableKind(shape.Kind)) return {};
   const Shape normal = Normalized(shape);
   const CutPath walked = cutter ? RestartOutside(path, normal, mapping) : path;
-  std::vector<Vertex> points;
-  for (std::size_t i = 0; i + 1 < walked.size(); ++i)
-    for (const Vertex& v : SegmentCrossings(walked[i], walked[i + 1], normal, mapping))
-      if (v.X != kNoSegmentCrossing) points.push_back(v);
-  return PairCrossings(points, normal);
+  const WalkedPath walk(walked);
+  std::vector<PlacedPoint> points;
+  std::vector<double> events;
+  const int n = normal.VertexCount;
+  for (std::size_t i = 0; i + 1 < walked.size(); ++i) {
+    const Vertex& p = walked[i];
+    events.push_back(walk.StartOf(i));
+    for (const Vertex& v : SegmentCrossings(p, walked[i + 1], normal, mapping))
+      if (v.X != kNoSegmentCrossing) points.push_back({v, walk.StartOf(i) + Distance(p, v)});
+    // Every place the path meets the outline bounds a stretch, also the ones
+    // merged away above.
+    for (int e = 1; e <= n; ++e) {
+      const auto crossing =
+          CrossOf2Seg(normal.Vertices[e], normal.Vertices[e == n ? 1 : e + 1], p, walked[i + 1]);
+      if (crossing.Found) events.push_back(walk.StartOf(i) + Distance(p, crossing.Point));
+    }
+  }
+  events.push_back(walk.Length());
+  const Sides sides(walk, normal, std::move(events));
+  return PairCrossings(WholeChords(points, sides, normal), normal);
 }
 
 }  // namespace vz

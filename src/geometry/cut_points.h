@@ -34,6 +34,8 @@ std::vector<Vertex> SegmentCrossings(const Vertex& p, const Vertex& q, const Sha
 std::vector<Vertex> PairCrossings(const std::vector<Vertex>& points, const Shape& shape);
 
 // The paired cut points of the shape; empty for shapes that are not cut.
+// Only whole chords reach the pairing: stretches where the path enters the
+// shape, runs inside and leaves it again.
 std::vector<Vertex> CutPoints(const CutPath& path, const Shape& shape, bool cutter,
                               const PixelMapping& mapping);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "geometry/coordinate.h"
 #include "geometry/cut_points.h"
@@ -31,18 +32,40 @@ Shape NewPiece(std::vector<Vertex> points, Color color) {
   return piece;
 }
 
+// A path end counts as on the outline up to 0.01 beside an edge; put it on
+// the edge itself, or the outline gets a kink and a sliver of area goes.
+Vertex OntoOutline(const Vertex& end, const Shape& s) {
+  const int edge = EdgeAt(end, s);
+  if (edge == 0 || VertexAt(end, s) != 0) return end;
+  const int n = s.VertexCount;
+  const Vertex foot = FootOnLine(end, s.Vertices[edge], s.Vertices[edge == n ? 1 : edge + 1]);
+  if (foot.X == kNoCrossing) return end;
+  Vertex moved = end;
+  moved.X = foot.X;
+  moved.Y = foot.Y;
+  return moved;
+}
+
 }  // namespace
 
 std::vector<Shape> SplitByChord(const Shape& original, const std::vector<Vertex>& given) {
   Shape s = Normalized(original);
   if (given.size() < 2) return {s};
-  s = Normalized(InsertVertexOnEdge(s, given.front()));
-  s = Normalized(InsertVertexOnEdge(s, given.back()));
   std::vector<Vertex> chord = given;
+  chord.front() = OntoOutline(chord.front(), s);
+  s = Normalized(InsertVertexOnEdge(s, chord.front()));
+  chord.back() = OntoOutline(chord.back(), s);
+  s = Normalized(InsertVertexOnEdge(s, chord.back()));
   const int n = s.VertexCount;
   const int c = VertexAt(chord.front(), s);
   const int e = VertexAt(chord.back(), s);
   if (c == 0 || e == 0 || (chord.size() == 2 && std::abs(c - e) == 1)) return {s};
+  // An end may have been caught by an older point up to 0.05 away; both
+  // pieces must share exactly that point, or a sliver between them is lost.
+  for (auto [end, index] : {std::pair{&chord.front(), c}, std::pair{&chord.back(), e}}) {
+    end->X = s.Vertices[index].X;
+    end->Y = s.Vertices[index].Y;
+  }
 
   if (c == e) {
     // A loop leaving and reaching the same outline point: turn it so that it

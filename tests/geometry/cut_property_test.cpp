@@ -1,0 +1,122 @@
+// Property: the pieces of one cut tile the shape that was cut. Random
+// star-shaped polygons are cut by random polylines; the piece areas must add
+// up to the original and no sample point may lie inside two pieces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "cut_fixtures.h"
+#include "geometry/cut_drawing.h"
+
+namespace vz {
+namespace {
+
+using testing::PolygonArea;
+
+bool Inside(const Shape& shape, double x, double y) {
+  bool inside = false;
+  const int n = shape.VertexCount;
+  for (int i = 1, j = n; i <= n; j = i++) {
+    const Vertex& a = shape.Vertices[i];
+    const Vertex& b = shape.Vertices[j];
+    if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (double(b.Y) - a.Y) + a.X)
+      inside = !inside;
+  }
+  return inside;
+}
+
+double DistanceToOutline(const Shape& shape, double x, double y) {
+  double best = 1e9;
+  const int n = shape.VertexCount;
+  for (int i = 1; i <= n; ++i) {
+    const Vertex& a = shape.Vertices[i];
+    const Vertex& b = shape.Vertices[i == n ? 1 : i + 1];
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double len = dx * dx + dy * dy;
+    double t = len > 0 ? ((x - a.X) * dx + (y - a.Y) * dy) / len : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    best = std::min(best, std::hypot(a.X + t * dx - x, a.Y + t * dy - y));
+  }
+  return best;
+}
+
+Shape RandomStar(std::mt19937& random) {
+  std::uniform_int_distribution<int> count(3, 12);
+  std::uniform_real_distribution<double> radius(1.5, 5);
+  const int n = count(random);
+  Shape shape = testing::MakeShape(kPolygon, {});
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * 3.141592653575 * i / n;
+    const double r = radius(random);
+    shape.Vertices.push_back(MakePoint(r * std::cos(a), r * std::sin(a)));
+  }
+  shape.VertexCount = static_cast<std::int16_t>(n);
+  return shape;
+}
+
+double Cross(const Vertex& o, const Vertex& a, const Vertex& b) {
+  return (double(a.X) - o.X) * (double(b.Y) - o.Y) - (double(a.Y) - o.Y) * (double(b.X) - o.X);
+}
+
+bool SegmentsMeet(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  return Cross(a, b, c) * Cross(a, b, d) <= 0 && Cross(c, d, a) * Cross(c, d, b) <= 0;
+}
+
+// A cut that crosses itself has no tiling to keep, so the paths are simple.
+bool Simple(const std::vector<Vertex>& path) {
+  for (std::size_t i = 0; i + 1 < path.size(); ++i)
+    for (std::size_t j = i + 2; j + 1 < path.size(); ++j)
+      if (SegmentsMeet(path[i], path[i + 1], path[j], path[j + 1])) return false;
+  return true;
+}
+
+std::vector<Vertex> RandomPolyline(std::mt19937& random) {
+  std::uniform_int_distribution<int> count(2, 5);
+  std::uniform_real_distribution<double> coordinate(-6, 6);
+  std::vector<Vertex> path;
+  do {
+    path.clear();
+    const int n = count(random);
+    for (int i = 0; i < n; ++i) path.push_back(MakePoint(coordinate(random), coordinate(random)));
+  } while (!Simple(path));
+  return path;
+}
+
+TEST(CutProperty, PiecesTileTheOriginalShape) {
+  std::mt19937 random(20261212);
+  const PixelMapping canvas = CanvasMapping(800, 600);
+  int cutCount = 0;
+  for (int round = 0; round < 400; ++round) {
+    Drawing drawing = MakeBlankDrawing();
+    const Shape original = RandomStar(random);
+    AddShape(drawing, original);
+    const std::vector<Vertex> path = RandomPolyline(random);
+    const Drawing cut = CutDrawing(path, drawing, false, canvas);
+    if (cut.ShapeCount > 1) ++cutCount;
+    SCOPED_TRACE("round " + std::to_string(round));
+
+    double total = 0;
+    for (int i = 1; i <= cut.ShapeCount; ++i) total += PolygonArea(cut.Shapes[i]);
+    ASSERT_NEAR(total, PolygonArea(original), 1e-3 * PolygonArea(original));
+
+    for (double x = -5.05; x < 5.1; x += 0.25) {
+      for (double y = -5.05; y < 5.1; y += 0.25) {
+        bool nearBorder = false;
+        int holders = 0;
+        for (int i = 1; i <= cut.ShapeCount; ++i) {
+          if (DistanceToOutline(cut.Shapes[i], x, y) < 0.02) nearBorder = true;
+          holders += Inside(cut.Shapes[i], x, y);
+        }
+        if (nearBorder) continue;
+        ASSERT_EQ(holders, Inside(original, x, y) ? 1 : 0) << "at " << x << ", " << y;
+      }
+    }
+  }
+  // The random paths must really cut, or the property says nothing.
+  EXPECT_GT(cutCount, 100);
+}
+
+}  // namespace
+}  // namespace vz
