@@ -88,18 +88,35 @@ Color FromQRgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) <
 
 QtSurface::QtSurface(int widthPixels, int heightPixels)
     : image_(Blank(widthPixels, heightPixels, 0xFFFFFF)), family_(CanvasFontFamily("")) {
-  window_ = {0, 0, float(image_.width()), float(-image_.height())};
+  width_ = image_.width();
+  height_ = image_.height();
+  window_ = {0, 0, float(width_), float(-height_)};
+}
+
+QtSurface::QtSurface(QPaintDevice& vectorDevice, int widthPixels, int heightPixels)
+    : vector_(&vectorDevice), image_(Blank(1, 1, 0xFFFFFF)), family_(CanvasFontFamily("")) {
+  width_ = std::clamp(widthPixels, 1, kMaxSide);
+  height_ = std::clamp(heightPixels, 1, kMaxSide);
+  window_ = {0, 0, float(width_), float(-height_)};
+}
+
+void QtSurface::Finish() {
+  if (painter_.isActive()) painter_.end();
+  vector_ = nullptr;
 }
 
 QtSurface::~QtSurface() {
-  EndPainting();
+  if (painter_.isActive()) painter_.end();
   if (layerPainter_.isActive()) layerPainter_.end();
 }
 
 void QtSurface::Resize(int widthPixels, int heightPixels) {
+  if (vector_ != nullptr) return;
   EndPainting();
   if (layerPainter_.isActive()) layerPainter_.end();
   image_ = Blank(widthPixels, heightPixels, back_);
+  width_ = image_.width();
+  height_ = image_.height();
   layer_ = QImage();
   MarkChanged();
 }
@@ -126,6 +143,13 @@ void QtSurface::SetBackColor(Color color) {
 
 void QtSurface::Clear() {
   QPainter& p = Painter();
+  if (vector_ != nullptr) {
+    p.fillRect(QRect(0, 0, width_, height_), ToQColor(back_));
+    for (const PlacedPicture& picture : vectorBackground_)
+      p.drawImage(picture.Where, picture.Picture);
+    picturesSinceClear_.clear();
+    return;
+  }
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(image_.rect(), ToQColor(back_));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -149,12 +173,10 @@ void QtSurface::SetTextPosition(float x, float y) {
   textY_ = y;
 }
 
-double QtSurface::PixelsPerUnitX() const {
-  return image_.width() / (double(window_.Right) - window_.Left);
-}
+double QtSurface::PixelsPerUnitX() const { return width_ / (double(window_.Right) - window_.Left); }
 
 double QtSurface::PixelsPerUnitY() const {
-  return image_.height() / (double(window_.Top) - window_.Bottom);
+  return height_ / (double(window_.Top) - window_.Bottom);
 }
 
 QPointF QtSurface::ToPixelF(float x, float y) const {
@@ -197,7 +219,11 @@ QBrush QtSurface::MakeBrush() const {
 
 QPainter& QtSurface::Painter() {
   if (!painter_.isActive()) {
-    painter_.begin(&image_);
+    if (vector_ != nullptr) {
+      painter_.begin(vector_);
+    } else {
+      painter_.begin(&image_);
+    }
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
@@ -206,7 +232,8 @@ QPainter& QtSurface::Painter() {
 }
 
 void QtSurface::EndPainting() const {
-  if (painter_.isActive()) painter_.end();
+  // A vector device is written once; ending its painter would finish it.
+  if (vector_ == nullptr && painter_.isActive()) painter_.end();
 }
 
 void QtSurface::MarkChanged() {
@@ -217,9 +244,9 @@ void QtSurface::MarkChanged() {
 
 template <typename Draw>
 void QtSurface::DrawFigure(const QRect& bounds, Draw draw) {
-  const QRect area = bounds.intersected(image_.rect());
+  const QRect area = bounds.intersected(QRect(0, 0, width_, height_));
   if (area.isEmpty()) return;
-  if (mode_ == kDrawCopy) {
+  if (mode_ == kDrawCopy || vector_ != nullptr) {
     QPainter& p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     draw(p);
@@ -275,8 +302,8 @@ void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) {
     return;
   }
-  const PixelPoint a = UnitsToPixel(window_, image_.width(), image_.height(), x1, y1);
-  const PixelPoint b = UnitsToPixel(window_, image_.width(), image_.height(), x2, y2);
+  const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
+  const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
   if (lineStyle_ == 5) return;
   const QPen pen = MakePen(color);
   const int margin = lineWidth_ + 2;
@@ -291,8 +318,8 @@ void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
   if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) {
     return;
   }
-  const PixelPoint a = UnitsToPixel(window_, image_.width(), image_.height(), x1, y1);
-  const PixelPoint b = UnitsToPixel(window_, image_.width(), image_.height(), x2, y2);
+  const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
+  const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
   if (lineStyle_ == 5) return;
   const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
   const QPen pen = MakePen(color);
@@ -360,8 +387,8 @@ int QtSurface::TextWidthPixels(const std::string& utf8) const {
 }
 
 Color QtSurface::ReadPixel(float x, float y) const {
-  const PixelPoint p = UnitsToPixel(window_, image_.width(), image_.height(), x, y);
-  if (!image_.valid(p.X, p.Y)) return -1;
+  const PixelPoint p = UnitsToPixel(window_, width_, height_, x, y);
+  if (vector_ != nullptr || !image_.valid(p.X, p.Y)) return -1;
   EndPainting();
   return FromQRgb(image_.pixel(p.X, p.Y));
 }
@@ -386,17 +413,27 @@ void QtSurface::PaintPicture(const RasterImage& picture, float left, float top, 
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  p.drawImage(QRectF(a, b).normalized(), oriented);
+  const QRectF where = QRectF(a, b).normalized();
+  p.drawImage(where, oriented);
+  if (vector_ != nullptr) picturesSinceClear_.push_back({where, oriented.copy()});
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   MarkChanged();
 }
 
 void QtSurface::SnapshotAsBackground() {
+  if (vector_ != nullptr) {
+    vectorBackground_.insert(vectorBackground_.end(), picturesSinceClear_.begin(),
+                             picturesSinceClear_.end());
+    return;
+  }
   EndPainting();
   background_ = image_.copy();
 }
 
-void QtSurface::ClearBackgroundImage() { background_ = QImage(); }
+void QtSurface::ClearBackgroundImage() {
+  background_ = QImage();
+  vectorBackground_.clear();
+}
 
 void QtSurface::PaintImagePixels(const QImage& image, int leftPixels, int topPixels) {
   QPainter& p = Painter();
@@ -408,6 +445,7 @@ void QtSurface::PaintImagePixels(const QImage& image, int leftPixels, int topPix
 
 void QtSurface::CopyPixels(DrawingSurface& destination, int leftPixels, int topPixels,
                            int widthPixels, int heightPixels) const {
+  if (vector_ != nullptr) return;
   EndPainting();
   const QRect area =
       QRect(leftPixels, topPixels, widthPixels, heightPixels).intersected(image_.rect());

@@ -7,6 +7,10 @@
 // with the image once. So every pixel of a figure is combined exactly once,
 // however fill, outline and dashes overlap, and drawing the same figure twice
 // in XOR restores the image bit for bit. Antialiasing stays off for figures.
+//
+// A surface can instead record onto a vector device (an SVG document): then
+// everything is drawn in copy mode, hatches with open gaps, and pixels
+// cannot be read back.
 #pragma once
 
 #include <QFont>
@@ -27,6 +31,9 @@ Color FromQRgb(QRgb rgb);
 class QtSurface : public DrawingSurface {
  public:
   QtSurface(int widthPixels, int heightPixels);
+  // Records onto the device, which must outlive the surface; the device is
+  // finished when the surface is destroyed or Finish() is called.
+  QtSurface(QPaintDevice& vectorDevice, int widthPixels, int heightPixels);
   ~QtSurface() override;
   QtSurface(const QtSurface&) = delete;
   QtSurface& operator=(const QtSurface&) = delete;
@@ -40,9 +47,11 @@ class QtSurface : public DrawingSurface {
   // canvas widget schedules a repaint from it.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
   void TakeChanged() { changed_ = false; }
+  // Ends recording on a vector device.
+  void Finish();
 
-  int WidthPixels() const override { return image_.width(); }
-  int HeightPixels() const override { return image_.height(); }
+  int WidthPixels() const override { return width_; }
+  int HeightPixels() const override { return height_; }
   void SetWindow(float left, float top, float right, float bottom) override;
   SurfaceWindow Window() const override { return window_; }
 
@@ -105,7 +114,18 @@ class QtSurface : public DrawingSurface {
   template <typename Draw>
   void DrawFigure(const QRect& bounds, Draw draw);
 
+  QPaintDevice* vector_ = nullptr;
+  int width_ = 1;
+  int height_ = 1;
   mutable QImage image_;
+  // On a vector device the background image is the pictures painted before
+  // the snapshot, painted again at each clear.
+  struct PlacedPicture {
+    QRectF Where;
+    QImage Picture;
+  };
+  std::vector<PlacedPicture> picturesSinceClear_;
+  std::vector<PlacedPicture> vectorBackground_;
   QImage background_;
   QImage layer_;
   mutable QPainter painter_;
