@@ -94,6 +94,36 @@ TEST(VerticalScaleMove, CubeMovesItsBottomAndStaysUpright) {
   ExpectPoint(member, 6, 1, 3);
 }
 
+// A cylinder of width 4 between y 0 and 4, in the stored layout: 1..19 the
+// far half of the top ellipse, 20..38 the near half of the bottom one,
+// 39..55 the near half of the top one.
+Shape Cylinder() {
+  Shape s = MakeShape(kCylinder, {});
+  auto add = [&](double degrees, double y) {
+    const double t = degrees * 3.141592653575 / 180;
+    s.Vertices.push_back(MakePoint(2 + 2 * std::cos(t), y + 0.6 * std::sin(t)));
+  };
+  for (int i = 1; i <= 19; ++i) add((i - 1) * 10, 4);
+  for (int i = 20; i <= 38; ++i) add((i - 2) * 10, 0);
+  for (int i = 39; i <= 55; ++i) add((i - 20) * 10, 4);
+  s.VertexCount = 55;
+  return s;
+}
+
+TEST(VerticalScaleMove, CylinderMovesItsBottomArcAndStaysUpright) {
+  const Shape cyl = Cylinder();
+  const Vertex c = ShapeCentre(cyl);
+  // Fixed at the front of the top rim (point 47, y 3.4); pressed 4 below it.
+  const Shape taller = VerticalScaleMove(cyl, c, P(2, -0.6f), P(2, -1.6f), kNoKey, false);
+  ExpectPoint(taller, 29, 2, -1.6f);
+  ExpectPoint(taller, 20, 0, -1);
+  ExpectPoint(taller, 19, 0, 4);
+  ExpectPoint(taller, 47, 2, 3.4f);
+  // Dragged 2 above the top rim: grown downward instead of turned over.
+  const Shape guarded = VerticalScaleMove(cyl, c, P(2, -0.6f), P(2, 5.4f), kNoKey, false);
+  ExpectPoint(guarded, 20, 0, 2);
+}
+
 TEST(HorizontalScaleMove, CubeWidthFollowsTheBackTopEdge) {
   const Shape cube = Cube();
   const Vertex c = ShapeCentre(cube);
