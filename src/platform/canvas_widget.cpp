@@ -1,0 +1,124 @@
+#include "platform/canvas_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace vz::platform {
+
+int ButtonCode(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+  int code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent), surface_(1, 1) {
+  setObjectName("Picture1");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  ownView_ = StartView(1, 1, 1);
+  surface_.SetChangeListener([this] { update(); });
+}
+
+void CanvasWidget::UseView(CanvasView* view) {
+  view_ = view != nullptr ? view : &ownView_;
+  ApplyView(*view_, surface_);
+}
+
+void CanvasWidget::ApplyViewAndRedraw() {
+  ApplyView(*view_, surface_);
+  emit redrawRequested();
+  update();
+}
+
+UnitPoint CanvasWidget::ToUnits(QPointF pixel) const {
+  const SurfaceWindow w = surface_.Window();
+  const double x = w.Left + pixel.x() * (double(w.Right) - w.Left) / surface_.WidthPixels();
+  const double y = w.Top - pixel.y() * (double(w.Top) - w.Bottom) / surface_.HeightPixels();
+  return {float(x), float(y)};
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QImage& image = surface_.Image();
+  painter.drawImage(event->rect().topLeft(), image, event->rect());
+  // Outside a surface smaller than the widget (during a resize) stays white.
+  const QRegion beyond = QRegion(event->rect()).subtracted(QRegion(image.rect()));
+  for (const QRect& r : beyond) painter.fillRect(r, Qt::white);
+  surface_.TakeChanged();
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  surface_.Resize(width(), height());
+  // The window is centred on the origin again; the scale never changes.
+  ResetView(*view_, width(), height());
+  ApplyViewAndRedraw();
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  const UnitPoint p = ToUnits(event->position());
+  emit pointerPressed(ButtonCode(event->button()), ShiftCode(event->modifiers()), p.X, p.Y);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const UnitPoint p = ToUnits(event->position());
+  emit pointerMoved(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), p.X, p.Y);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const UnitPoint p = ToUnits(event->position());
+  emit pointerReleased(ButtonCode(event->button()), ShiftCode(event->modifiers()), p.X, p.Y);
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  const UnitPoint p = ToUnits(event->position());
+  emit pointerDoubleClicked(p.X, p.Y);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  emit keyPressed(event->key(), ShiftCode(event->modifiers()));
+}
+
+CanvasScrollController::CanvasScrollController(QScrollBar* horizontal, QScrollBar* vertical,
+                                               CanvasWidget* canvas, QObject* parent)
+    : QObject(parent), horizontal_(horizontal), vertical_(vertical), canvas_(canvas) {
+  ResetBars();
+  if (horizontal_ != nullptr) {
+    connect(horizontal_, &QScrollBar::valueChanged, this, [this](int value) {
+      if (canvas_ == nullptr) return;
+      ScrollHorizontal(canvas_->View(), value);
+      canvas_->ApplyViewAndRedraw();
+    });
+  }
+  if (vertical_ != nullptr) {
+    connect(vertical_, &QScrollBar::valueChanged, this, [this](int value) {
+      if (canvas_ == nullptr) return;
+      ScrollVertical(canvas_->View(), value);
+      canvas_->ApplyViewAndRedraw();
+    });
+  }
+}
+
+void CanvasScrollController::ResetBars() {
+  for (QScrollBar* bar : {horizontal_.data(), vertical_.data()}) {
+    if (bar == nullptr) continue;
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, 100);
+    bar->setValue(50);
+  }
+}
+
+}  // namespace vz::platform
