@@ -1,6 +1,7 @@
 // Finding the program's data folders and the calculator.
 #include "shell/program_folders.h"
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 
@@ -56,6 +57,23 @@ std::string FindCalculator(const std::string& searchPath,
     }
   }
   return {};
+}
+
+}  // namespace vz
+
+namespace vz {
+
+std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing) {
+  std::vector<std::string> rows = {"None"};
+  for (const char* extension : {".mid", ".wav", ".mp3", ".wma"}) {
+    for (const std::string& name : folderListing) {
+      if (name.size() <= 4) continue;
+      std::string tail = name.substr(name.size() - 4);
+      for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+      if (tail == extension) rows.push_back(name);
+    }
+  }
+  return rows;
 }
 
 }  // namespace vz

@@ -31,3 +31,12 @@ std::string FindCalculator(const std::string& searchPath,
                            const std::function<bool(const std::string&)>& isExecutable);
 
 }  // namespace vz
+
+namespace vz {
+
+// Rows of the music list Combo1: "None", then the file names of the music
+// folder in four passes (*.mid, *.wav, *.mp3, *.wma; letter case ignored),
+// each pass in listing order.
+std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing);
+
+}  // namespace vz

@@ -116,3 +116,16 @@ TEST(CalculatorTest, FirstKnownCalculatorOnTheSearchPath) {
 
 }  // namespace
 }  // namespace vz
+
+namespace vz {
+namespace {
+
+TEST(MusicListTest, NoneFirstThenFourPassesByExtension) {
+  const std::vector<std::string> listing = {"b.mp3", "a.MID", "x.txt", ".wav",
+                                            "c.wav", "d.mid", "e.wma", "mid"};
+  EXPECT_EQ(MusicListRows(listing),
+            (std::vector<std::string>{"None", "a.MID", "d.mid", "c.wav", "b.mp3", "e.wma"}));
+}
+
+}  // namespace
+}  // namespace vz

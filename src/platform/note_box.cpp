@@ -1,0 +1,27 @@
+#include "platform/note_box.h"
+
+#include <QKeyEvent>
+
+namespace vz::platform {
+
+QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers) {
+  if (!(modifiers & Qt::ControlModifier) || key < Qt::Key_A || key > Qt::Key_Z) return {};
+  const int controlCode = key - Qt::Key_A + 1;
+  // Codes 3 (copy), 8, 13, 14, 22, 24 and 26 keep their usual meaning.
+  return QString::fromStdString(UiText(script, 200 + controlCode));
+}
+
+NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void NoteBox::keyPressEvent(QKeyEvent* event) {
+  const QString symbol =
+      SymbolForKey(script_ ? script_() : Script::Simplified, event->key(), event->modifiers());
+  if (symbol.isEmpty()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  insertPlainText(symbol);
+  event->accept();
+}
+
+}  // namespace vz::platform

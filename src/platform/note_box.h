@@ -1,0 +1,30 @@
+// The note box Text2: the pattern's note text, where Ctrl plus a letter
+// types the text tool's symbols.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "shell/text_tables.h"
+
+namespace vz::platform {
+
+class NoteBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit NoteBox(QWidget* parent = nullptr);
+  // The script whose symbol table the box uses; read at every key.
+  void SetScriptSource(std::function<Script()> script) { script_ = std::move(script); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::function<Script()> script_;
+};
+
+// The symbol Ctrl plus the key types, or "" when the key types none.
+QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers);
+
+}  // namespace vz::platform
