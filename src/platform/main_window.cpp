@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/about_dialog.h"
+#include "platform/canvas_widget.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
@@ -71,8 +72,8 @@ void MainWindow::Load(QSize screenSize) {
 
 void MainWindow::LayoutPass(QSize screenSize) {
   layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio);
-  PlaceControls();
   session_.View = layout_.View;
+  PlaceControls();
   session_.Grid.GridColour = kGridGreen;
 
   struct Bar {
@@ -88,9 +89,12 @@ void MainWindow::LayoutPass(QSize screenSize) {
     }
   }
   ApplyMenuChecks(view_, settings_);
+  // The canvas may keep its size while the vertical scale changes.
+  if (auto* canvas = qobject_cast<CanvasWidget*>(Canvas())) canvas->ApplyViewAndRedraw();
 }
 
 void MainWindow::ApplyStartupDefaults() {
+  session_.BlankDrawing = MakeBlankDrawing();
   StartSession(session_);
   session_.Language = settings_.Language;
   session_.Grid.GridMode = 0;
@@ -118,7 +122,6 @@ void MainWindow::FillMusicList() {
 
 void MainWindow::RedrawCanvas() {
   if (session_.Surface != nullptr) vz::RedrawCanvas(session_);
-  if (QWidget* canvas = Canvas()) canvas->update();
 }
 
 void MainWindow::ShowHelp(int key) {
@@ -129,6 +132,7 @@ void MainWindow::ShowHelp(int key) {
 void MainWindow::SetLanguage(Script script) {
   vz::SetLanguage(script, settings_, settingsPath_, session_.CurrentDrawing, view_, host_);
   session_.Language = script;
+  FillParameterLists(session_.Lists, script);
   emit helpShown(100);
 }
 

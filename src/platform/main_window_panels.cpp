@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/canvas_widget.h"
 #include "platform/main_window.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
@@ -68,19 +69,17 @@ void MainWindow::BuildControls() {
       "font-size: 11px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
 
-  // Until the drawing surface is attached, the canvas is a plain white area.
-  auto* canvas = new QWidget(client);
-  canvas->setAutoFillBackground(true);
-  QPalette white = canvas->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  canvas->setPalette(white);
-  canvas->setFocusPolicy(Qt::StrongFocus);
+  auto* canvas = new CanvasWidget(client);
+  canvas->UseView(&session_.View);
+  session_.Surface = &canvas->Surface();
+  connect(canvas, &CanvasWidget::redrawRequested, this, [this] { RedrawCanvas(); });
   controls_.Add("Picture1", canvas);
 
   auto* horizontal = new QScrollBar(Qt::Horizontal, client);
   auto* vertical = new QScrollBar(Qt::Vertical, client);
   controls_.Add("HScroll4", horizontal);
   controls_.Add("VScroll4", vertical);
+  new CanvasScrollController(horizontal, vertical, canvas, this);
 
   // Courseware page buttons and label, shown while a courseware is open.
   auto* autoPlay = new QPushButton("Auto", client);
