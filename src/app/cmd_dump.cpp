@@ -1,12 +1,49 @@
+// `vzkit dump [--metrics] [--codepage NAME] FILE.vzl`: a pattern file as JSON.
 #include <ostream>
 
 #include "app/commands.h"
+#include "app/pattern_json.h"
+#include "model/file_io.h"
+#include "model/pattern_file.h"
 
 namespace vz::app {
 
-int RunDump(const Args&, std::ostream&, std::ostream& err) {
-  err << "vzkit dump: not available yet\n";
-  return 2;
+int RunDump(const Args& args, std::ostream& out, std::ostream& err) {
+  bool metrics = false;
+  CodePage page;
+  std::string path;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--metrics") {
+      metrics = true;
+    } else if (args[i] == "--codepage" && i + 1 < args.size()) {
+      page.Name = args[++i];
+    } else if (path.empty() && !args[i].starts_with("--")) {
+      path = args[i];
+    } else {
+      path.clear();
+      break;
+    }
+  }
+  if (path.empty()) {
+    err << "usage: vzkit dump [--metrics] [--codepage NAME] FILE.vzl\n";
+    return 2;
+  }
+
+  std::string bytes;
+  std::string error;
+  std::int16_t version = 0;
+  Drawing drawing;
+  if (!ReadWholeFile(path, bytes, error) || !DecodePattern(bytes, page, version, drawing, error)) {
+    err << "vzkit dump: " << path << ": " << error << "\n";
+    return 1;
+  }
+  try {
+    out << JsonText(PatternToJson(version, drawing, metrics)) << "\n";
+  } catch (const nlohmann::json::exception& e) {
+    err << "vzkit dump: " << path << ": " << e.what() << "\n";
+    return 1;
+  }
+  return out ? 0 : 1;
 }
 
 }  // namespace vz::app

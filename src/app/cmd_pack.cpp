@@ -1,12 +1,58 @@
+// `vzkit pack [--codepage NAME] FILE.json OUT.vzl`: the inverse of dump.
+#include <fstream>
 #include <ostream>
 
 #include "app/commands.h"
+#include "app/pattern_json.h"
+#include "model/file_io.h"
+#include "model/pattern_file.h"
 
 namespace vz::app {
 
-int RunPack(const Args&, std::ostream&, std::ostream& err) {
-  err << "vzkit pack: not available yet\n";
-  return 2;
+int RunPack(const Args& args, std::ostream&, std::ostream& err) {
+  CodePage page;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--codepage" && i + 1 < args.size()) {
+      page.Name = args[++i];
+    } else {
+      paths.push_back(args[i]);
+    }
+  }
+  if (paths.size() != 2) {
+    err << "usage: vzkit pack [--codepage NAME] FILE.json OUT.vzl\n";
+    return 2;
+  }
+  const std::string& input = paths[0];
+  const std::string& output = paths[1];
+
+  std::string text;
+  std::string error;
+  if (!ReadWholeFile(input, text, error)) {
+    err << "vzkit pack: " << error << "\n";
+    return 1;
+  }
+  nlohmann::ordered_json json;
+  try {
+    json = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    err << "vzkit pack: " << input << ": " << e.what() << "\n";
+    return 1;
+  }
+  std::int16_t version = 0;
+  Drawing drawing;
+  std::string bytes;
+  if (!PatternFromJson(json, version, drawing, error) ||
+      !EncodePattern(version, drawing, page, bytes, error)) {
+    err << "vzkit pack: " << input << ": " << error << "\n";
+    return 1;
+  }
+  const SaveResult saved = SaveFileAtomically(output, bytes);
+  if (!saved.Ok()) {
+    err << "vzkit pack: " << saved.Error << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace vz::app
