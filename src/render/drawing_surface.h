@@ -47,24 +47,40 @@ struct SurfaceWindow {
   float Bottom = 0;
 };
 
-// Converts a canvas-unit point to the nearest pixel (halves to even) of a
-// surface of the given pixel size showing the given window.
-// Header-only so the geometry library can share the mapping without linking
-// the renderer.
-inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels, int heightPixels,
-                               double x, double y) {
-  const double sx = widthPixels / (double(window.Right) - window.Left);
-  const double sy = heightPixels / (double(window.Top) - window.Bottom);
-  // nearbyint follows the default rounding mode: halves to even. Values far
-  // off the surface are pinned so the integer conversion stays defined; NaN
-  // lands off the surface too.
+// The unit-to-pixel mapping of a surface of the given pixel size showing the
+// given window, worked out once for a run of points.
+struct UnitMapping {
+  double Left = 0;
+  double Top = 0;
+  double PixelsPerUnitX = 1;
+  double PixelsPerUnitY = 1;
+};
+
+inline UnitMapping MappingFor(const SurfaceWindow& window, int widthPixels, int heightPixels) {
+  return {window.Left, window.Top, widthPixels / (double(window.Right) - window.Left),
+          heightPixels / (double(window.Top) - window.Bottom)};
+}
+
+// The nearest pixel of a canvas-unit point, halves to even (nearbyint
+// follows the default rounding mode). Values far off the surface are pinned
+// so the integer conversion stays defined; NaN lands off the surface too.
+inline PixelPoint MapToPixel(const UnitMapping& m, double x, double y) {
   auto pixel = [](double v) {
     constexpr double kFar = 1e7;
     if (!(v > -kFar)) return static_cast<int>(-kFar);
     if (!(v < kFar)) return static_cast<int>(kFar);
     return static_cast<int>(std::nearbyint(v));
   };
-  return {pixel((x - window.Left) * sx), pixel((window.Top - y) * sy)};
+  return {pixel((x - m.Left) * m.PixelsPerUnitX), pixel((m.Top - y) * m.PixelsPerUnitY)};
+}
+
+// Converts a canvas-unit point to the nearest pixel (halves to even) of a
+// surface of the given pixel size showing the given window.
+// Header-only so the geometry library can share the mapping without linking
+// the renderer.
+inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels, int heightPixels,
+                               double x, double y) {
+  return MapToPixel(MappingFor(window, widthPixels, heightPixels), x, y);
 }
 
 class DrawingSurface {

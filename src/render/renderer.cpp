@@ -141,7 +141,12 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
     UnitPath& path = SharedPath();
     path.Begin(surface);
     for (int i = 1; i <= n; ++i) path.Add(shape.Vertices[i].X, shape.Vertices[i].Y);
+    // The outline pass below strokes the same closed path at least as wide,
+    // in copy or mask mode where a second stroke changes nothing; so the
+    // fill goes without a pen of its own and the outline is stroked once.
+    surface.SetLineStyle(5);
     path.DrawPolygon(surface);
+    surface.SetLineStyle(shape.LineStyle);
   }
   OutlineOf(surface, shape, base, shape.LineColor, shape.LineStyle);
 

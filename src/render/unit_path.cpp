@@ -5,9 +5,7 @@
 namespace vz {
 
 void UnitPath::Begin(const DrawingSurface& surface) {
-  window_ = surface.Window();
-  width_ = surface.WidthPixels();
-  height_ = surface.HeightPixels();
+  mapping_ = MappingFor(surface.Window(), surface.WidthPixels(), surface.HeightPixels());
   broken_ = false;
   points_.clear();
 }
@@ -17,7 +15,7 @@ void UnitPath::Add(float x, float y) {
     broken_ = true;
     return;
   }
-  points_.push_back(UnitsToPixel(window_, width_, height_, x, y));
+  points_.push_back(MapToPixel(mapping_, x, y));
 }
 
 void UnitPath::DrawPolygon(DrawingSurface& surface) {

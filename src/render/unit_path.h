@@ -22,9 +22,7 @@ class UnitPath {
   int Size() const { return static_cast<int>(points_.size()); }
 
  private:
-  SurfaceWindow window_;
-  int width_ = 0;
-  int height_ = 0;
+  UnitMapping mapping_;
   bool broken_ = false;
   std::vector<PixelPoint> points_;
 };

@@ -144,8 +144,11 @@ TEST_F(RenderFixture, CylinderIsAlwaysSolid) {
   for (const DrawCall& call : Surface.Calls) {
     if (call.Kind == Op::Polygon || call.Kind == Op::Polyline) {
       EXPECT_EQ(call.State.FillStyle, 0);
-      EXPECT_EQ(call.State.LineStyle, 0);
       EXPECT_EQ(call.State.Mode, kDrawCopy);
+    }
+    // Faces are filled without a pen; their outlines are stroked solid.
+    if (call.Kind == Op::Polyline) {
+      EXPECT_EQ(call.State.LineStyle, 0);
     }
   }
 }
