@@ -1,0 +1,72 @@
+// Connects the tool palette, the parameter lists, the colour, fill-style and
+// line-style palettes and the Undo, Redo and measurement menu items to the
+// canvas session, and shows the session's state back on those controls.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QObject>
+#include <QScrollBar>
+#include <array>
+#include <functional>
+
+#include "interaction/canvas_session.h"
+
+namespace vz::platform {
+
+// The controls by their design names; any of them may be missing.
+struct ToolControls {
+  std::array<QAbstractButton*, 33> ToolButtons{};  // Command10(0..32)
+  std::array<QListWidget*, 4> Lists{};             // List1..List4
+  QAction* Undo = nullptr;
+  QAction* Redo = nullptr;
+  QLabel* PaletteImage = nullptr;          // Picture5(0)
+  QLabel* Swatch = nullptr;                // Picture5(1)
+  QWidget* PaletteFrame = nullptr;         // Frame1
+  QScrollBar* Brightness = nullptr;        // HScroll3
+  QAbstractButton* PickColor = nullptr;    // Command9
+  std::array<QWidget*, 9> FillSwatches{};  // Picture3(1..8), element 0 unused
+  std::array<QWidget*, 7> LineSwatches{};  // Picture4(1..6), element 0 unused
+  std::array<QLabel*, 2> Readouts{};       // Label1(0), Label1(1)
+  QWidget* MeasureFrame = nullptr;         // Frame7
+};
+
+// Looks the controls up by name, e.g. with the main window's Control and
+// MenuItem.
+ToolControls FindToolControls(const std::function<QWidget*(const QString&)>& control,
+                              const std::function<QAction*(const QString&)>& menuItem);
+
+class ToolWiring : public QObject {
+  Q_OBJECT
+
+ public:
+  ToolWiring(CanvasSession& session, ToolControls controls, QObject* parent = nullptr);
+
+  // Shows the session on the controls: which lists are open and on which
+  // row, the swatch colour, the read-outs, the measurement frame and the
+  // Undo and Redo enabling. Call after anything changed the session.
+  void SyncControls();
+
+  // A menu item by its design name; answers false for items not handled here.
+  bool MenuItem(const QString& name);
+
+ signals:
+  // Something was drawn on the canvas surface.
+  void canvasChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ToolButton(int button);
+  void ShowSwatch(Color colour);
+  Color PaletteImageColour(QPoint at) const;
+
+  CanvasSession& session_;
+  ToolControls controls_;
+  bool syncing_ = false;
+};
+
+}  // namespace vz::platform
