@@ -4,6 +4,7 @@
 #include "interaction/palettes.h"
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
+#include "shell/text_tables.h"
 
 namespace vz {
 
@@ -18,9 +19,16 @@ void StartSession(CanvasSession& session) {
   ScrollParameterList(session.Lists.Cuts, kCutsRowFreeCut);
   HideParameterLists(session.Lists);
   session.Grid = BackgroundGrid{};
-  if (!session.MeasureStrings.UiText)
-    session.MeasureStrings =
-        BuiltInMeasureTexts(session.Language == Script::Traditional, session.MessageHost);
+  if (!session.MeasureStrings.UiText) {
+    // The window binds the live language; a session on its own keeps the
+    // script it started with.
+    const Script script = session.Language;
+    Host* host = session.MessageHost;
+    session.MeasureStrings.UiText = [script](int number) { return UiText(script, number); };
+    session.MeasureStrings.ShowMessage = [script, host](int number) {
+      if (host != nullptr) ShowMessage(*host, script, number);
+    };
+  }
   session.State = CanvasState{};
   RestoreCopyMode(session.Surface);
 }

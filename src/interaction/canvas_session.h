@@ -39,6 +39,32 @@ struct CanvasHooks {
   std::function<void()> CopyGroupToClipboard;  // the temporary group as a picture
   std::function<void()> MenusChanged;          // Undo/Redo enabling changed
   std::function<void()> NewPattern;            // the clear button: save prompt, then a blank canvas
+  // A text commit while playing hands the pacing back to the playback timer;
+  // one while idle stops it.
+  std::function<void(bool on)> PlaybackTimer;
+  std::function<void()> EditorChanged;  // the text box was shown, moved or hidden
+};
+
+// The in-canvas text box (Text3), in drawing units.
+struct TextEditorBox {
+  bool Visible = false;
+  std::string Text;
+  float FontSize = 14;
+  float Left = 0;
+  float Top = 0;
+  float Width = 0.63f;
+  float Height = 1;
+  Color TextColor = 0;
+  bool Bold = true;
+};
+
+// The player drives its own copies of the canvas handlers; while one runs,
+// the tools read the recorded value instead of the lists, and build some
+// figures the way the player always has.
+struct ReplayContext {
+  bool Active = false;
+  float Value = 0;  // the value field of the last press line that had one
+  std::int16_t RoundedValue = 0;
 };
 
 struct CanvasSession {
@@ -57,6 +83,8 @@ struct CanvasSession {
   bool MeasureTableShown = false;
   std::int16_t AnimationState = kAnimationIdle;
   std::string ActionLog;  // appended to while recording
+  ReplayContext Replay;
+  TextEditorBox Editor;
   bool Modified = false;
   bool FinePrecision = false;  // the Presdn menu item's check mark
   PointerReadout Readout;      // Label1(0), Label1(1)

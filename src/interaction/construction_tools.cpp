@@ -15,6 +15,18 @@ namespace {
 constexpr float kClosePixels = 3;
 constexpr float kFreehandStep = 0.2f;  // units between sampled curve points
 constexpr int kCirclePoints = 72;
+// The player has always built coarser circles and closed paths by a fixed
+// distance, whatever the zoom; recorded animations look as they always did.
+constexpr int kReplayCirclePoints = 36;
+constexpr float kReplayCloseUnits = 0.15f;
+constexpr int kFewestSides = 3;
+constexpr int kMostSides = 36;
+
+int FigureSides(const CanvasSession& session) {
+  if (!session.Replay.Active) return RegularPolygonSides(session.Lists);
+  // A hand-edited log may carry any value; the list never offered others.
+  return std::clamp<int>(session.Replay.RoundedValue, kFewestSides, kMostSides);
+}
 
 bool ValidShape(const Drawing& d, int index) {
   return index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size());
@@ -144,8 +156,9 @@ void FinishPath(CanvasSession& session) {
   if (count < 2) return;
   shape.LineStyle = 0;
   ToolCode tool = st.Tool;
-  if (Distance(shape.Vertices[1], shape.Vertices[count]) <
-      PixelsToUnits(session.View, kClosePixels)) {
+  const bool replay = session.Replay.Active;
+  const float close = replay ? kReplayCloseUnits : PixelsToUnits(session.View, kClosePixels);
+  if (Distance(shape.Vertices[1], shape.Vertices[count]) < close) {
     // A line that comes back to its start closes into a polygon.
     --count;
     tool = kToolPolygon;
@@ -153,11 +166,14 @@ void FinishPath(CanvasSession& session) {
   shape.Vertices.resize(static_cast<size_t>(count) + 1);
   shape.VertexCount = static_cast<std::int16_t>(count);
   shape.Kind = tool == kToolPolygon ? kPolygon : kPolyline;
-  shape.FillStyle = tool == kToolPolygon ? 0 : 1;
+  if (tool == kToolPolygon)
+    shape.FillStyle = 0;
+  else if (!replay)
+    shape.FillStyle = 1;  // the player keeps what the construction record holds
   shape.LineWidth = 1;
   shape.FillColor = session.Palette.CurrentColor;
   shape.LineColor = session.Palette.CurrentColor;
-  shape.Vertices[0].Mark = -1;
+  if (!replay) shape.Vertices[0].Mark = -1;
   st.Tool = tool;
   AddShape(session.CurrentDrawing, std::move(shape));
   TakeSnapshot(session);
@@ -174,13 +190,17 @@ void StartRubberBand(CanvasSession& session, const Vertex& point) {
 void MoveRubberBand(CanvasSession& session, const Vertex& pointer) {
   CanvasState& st = session.State;
   const Vertex c = st.SnapMarkerShown ? st.SnapPoint : pointer;
-  if (session.Surface != nullptr) {
+  const bool circleBand = st.Tool == kToolCircle || st.Tool == kToolRegularPolygon;
+  // Every played step starts from a full redraw, so the player draws a band
+  // once and never erases one; it shows only the circle bands.
+  const bool drawn = !session.Replay.Active || circleBand;
+  if (session.Surface != nullptr && drawn) {
     DrawingSurface& s = *session.Surface;
     const int fill = s.FillStyle();
     const int mode = s.DrawMode();
     s.SetFillStyle(1);
     s.SetDrawMode(kDrawXor);
-    DrawBand(session, st.DragStart, st.DragLast);
+    if (!session.Replay.Active) DrawBand(session, st.DragStart, st.DragLast);
     DrawBand(session, st.DragStart, c);
     s.SetDrawMode(mode);
     s.SetFillStyle(fill);
@@ -197,11 +217,12 @@ void BuildDraggedFigure(CanvasSession& session) {
       shape = MakeRectangle(st.DragStart, st.DragLast, colour);
       break;
     case kToolCircle:
-      shape = MakeRegularPolygon(st.DragStart, st.DragLast, kCirclePoints, colour);
+      shape = MakeRegularPolygon(st.DragStart, st.DragLast,
+                                 session.Replay.Active ? kReplayCirclePoints : kCirclePoints,
+                                 colour);
       break;
     case kToolRegularPolygon:
-      shape =
-          MakeRegularPolygon(st.DragStart, st.DragLast, RegularPolygonSides(session.Lists), colour);
+      shape = MakeRegularPolygon(st.DragStart, st.DragLast, FigureSides(session), colour);
       session.Lists.Sides.Visible = false;
       break;
     case kToolCuboid:

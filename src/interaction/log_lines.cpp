@@ -20,6 +20,10 @@ std::string LogNumber(double value) {
   return s;
 }
 
+std::string LogField(double value) {
+  return (value >= 0 || std::isnan(value) ? " " : "") + LogNumber(value);
+}
+
 std::string StripLogLine(const std::string& line) {
   std::string out;
   out.reserve(line.size());
@@ -52,6 +56,12 @@ std::string MoveLine(int button, int shift, double x, double y) {
 std::string ReleaseLine(int tool, int button, int shift, double x, double y,
                         const std::string& extra) {
   return Close("U," + Fields({double(tool), double(button), double(shift), x, y}), extra);
+}
+
+std::string TextLine(int size, double x, double y, std::int64_t colour, const std::string& text,
+                     int index) {
+  return "T," + LogField(size) + "*" + LogField(x) + "*" + LogField(y) + "*" +
+         LogField(static_cast<double>(colour)) + "*" + text + "*" + LogField(index) + "*;";
 }
 
 }  // namespace vz

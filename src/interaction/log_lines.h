@@ -1,6 +1,7 @@
 // The lines the canvas events append to the action log while recording.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vz {
@@ -9,6 +10,10 @@ namespace vz {
 // shortest form of at most 7 significant digits without a leading zero
 // (.5, -.25).
 std::string LogNumber(double value);
+
+// A number in a field of its own: a blank in the sign place of a
+// non-negative number, as the text line keeps it.
+std::string LogField(double value);
 
 // Removes every character of code 32 or below, as every recorded line does.
 std::string StripLogLine(const std::string& line);
@@ -19,5 +24,10 @@ std::string PressLine(int tool, int button, int shift, double x, double y,
 std::string MoveLine(int button, int shift, double x, double y);
 std::string ReleaseLine(int tool, int button, int shift, double x, double y,
                         const std::string& extra);
+
+// "T," line of a text commit. Fields end in "*" because the text may hold
+// commas, and its blanks are kept; the text itself goes in unescaped.
+std::string TextLine(int size, double x, double y, std::int64_t colour, const std::string& text,
+                     int index);
 
 }  // namespace vz

@@ -33,7 +33,9 @@ void PressMeasureTool(CanvasSession& session) {
       break;
     case kToolMeasurePerimeter:
     case kToolMeasureArea:
-      if (shape != nullptr && IsAreaKind(shape->Kind))
+      // The player has only ever measured plain polygons.
+      if (shape != nullptr &&
+          (session.Replay.Active ? shape->Kind == kPolygon : IsAreaKind(shape->Kind)))
         kind = st.Tool == kToolMeasurePerimeter ? kMeasurePerimeter : kMeasureArea;
       message = 13;
       break;

@@ -21,6 +21,30 @@ constexpr float kMarkerSlack = 0.05f;  // units the pointer may stray from a mar
 
 bool Playing(const CanvasSession& s) { return s.AnimationState == kAnimationPlaying; }
 
+// The user's events and the player's copies of them run the same handlers:
+// the user's are ignored while playing, the player's act only then, and the
+// player's points are taken as recorded.
+enum class Source { User, Player };
+
+bool Accepts(const CanvasSession& s, Source source) {
+  return source == Source::User ? !Playing(s) : Playing(s);
+}
+
+// Marks the session as replaying for the duration of one replayed event.
+class ReplayScope {
+ public:
+  ReplayScope(CanvasSession& s, Source source) : replay_(s.Replay), was_(s.Replay.Active) {
+    replay_.Active = source == Source::Player;
+  }
+  ~ReplayScope() { replay_.Active = was_; }
+  ReplayScope(const ReplayScope&) = delete;
+  ReplayScope& operator=(const ReplayScope&) = delete;
+
+ private:
+  ReplayContext& replay_;
+  bool was_;
+};
+
 bool IsCommitMode(int mode) {
   return (mode >= kDragMoveShape && mode <= kDragHorizontalScale) || mode == kDragEdge ||
          mode == kDragObliqueScale;
@@ -29,6 +53,7 @@ bool IsCommitMode(int mode) {
 bool IsGroupMode(int mode) { return mode >= kDragGroupFirst && mode <= kDragGroupLast; }
 
 SnappedPoint Normalise(const CanvasSession& s, float x, float y, bool clamp) {
+  if (s.Replay.Active) return {MakePoint(x, y), 0};
   if (clamp) {
     const UnitPoint c = ClampToView(s.View, x, y);
     x = c.X;
@@ -206,9 +231,12 @@ void ShowCoordinates(CanvasSession& session, const Vertex& p) {
 
 }  // namespace
 
-void OnPress(CanvasSession& session, int button, int shift, float x, float y) {
+namespace {
+
+void Press(CanvasSession& session, Source source, int button, int shift, float x, float y) {
   HideParameterLists(session.Lists);
-  if (Playing(session)) return;
+  if (!Accepts(session, source)) return;
+  const ReplayScope scope(session, source);
   CanvasState& st = session.State;
   const SnappedPoint snapped = Normalise(session, x, y, false);
   st.Hit = HitTest(session, snapped.Point);
@@ -219,8 +247,9 @@ void OnPress(CanvasSession& session, int button, int shift, float x, float y) {
   } else {
     st.PreviousTool = st.Tool;
   }
-  AppendLogLine(session, PressLine(st.Tool, button, shift, snapped.Point.X, snapped.Point.Y,
-                                   PressExtra(session)));
+  if (source == Source::User)
+    AppendLogLine(session, PressLine(st.Tool, button, shift, snapped.Point.X, snapped.Point.Y,
+                                     PressExtra(session)));
 
   if (st.Hit.GroupIndex > 0 && !st.TempGroupActive &&
       (st.Hit.LabelIndex > 0 || (st.Hit.ShapeIndex > 0 && button == kButtonLeft)))
@@ -231,12 +260,13 @@ void OnPress(CanvasSession& session, int button, int shift, float x, float y) {
   DispatchPress(session, button, shift, p);
 }
 
-void OnMove(CanvasSession& session, int button, int shift, float x, float y) {
-  if (Playing(session)) return;
+void Move(CanvasSession& session, Source source, int button, int shift, float x, float y) {
+  if (!Accepts(session, source)) return;
+  const ReplayScope scope(session, source);
   CanvasState& st = session.State;
   session.Links.Visited.clear();
   SnappedPoint p = Normalise(session, x, y, true);
-  if (st.DragMode != kDragNone)
+  if (source == Source::User && st.DragMode != kDragNone)
     AppendLogLine(session, MoveLine(button, shift, p.Point.X, p.Point.Y));
   MarkerUpkeep(session, p);
 
@@ -273,6 +303,21 @@ void OnMove(CanvasSession& session, int button, int shift, float x, float y) {
   ShowCoordinates(session, p.Point);
 }
 
+}  // namespace
+
+void OnPress(CanvasSession& session, int button, int shift, float x, float y) {
+  Press(session, Source::User, button, shift, x, y);
+}
+void OnMove(CanvasSession& session, int button, int shift, float x, float y) {
+  Move(session, Source::User, button, shift, x, y);
+}
+void ReplayPress(CanvasSession& session, int button, int shift, float x, float y) {
+  Press(session, Source::Player, button, shift, x, y);
+}
+void ReplayMove(CanvasSession& session, int button, int shift, float x, float y) {
+  Move(session, Source::Player, button, shift, x, y);
+}
+
 void HoverAfterRelease(CanvasSession& session, float x, float y) {
   if (Playing(session)) return;
   SnappedPoint p = Normalise(session, x, y, true);
@@ -299,14 +344,19 @@ void CommitDrag(CanvasSession& session) {
   EndDrag(st, session.Surface);
 }
 
-void OnRelease(CanvasSession& session, int button, int shift, float x, float y) {
-  if (Playing(session)) return;
+namespace {
+
+void Release(CanvasSession& session, Source source, int button, int shift, float x, float y) {
+  if (!Accepts(session, source)) return;
+  const ReplayScope scope(session, source);
   CanvasState& st = session.State;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   const SnappedPoint p = Normalise(session, x, y, true);
-  std::string extra;
-  if (st.Tool == kToolRegularPolygon) extra = LogNumber(RegularPolygonSides(session.Lists));
-  AppendLogLine(session, ReleaseLine(st.Tool, button, shift, p.Point.X, p.Point.Y, extra));
+  if (source == Source::User) {
+    std::string extra;
+    if (st.Tool == kToolRegularPolygon) extra = LogNumber(RegularPolygonSides(session.Lists));
+    AppendLogLine(session, ReleaseLine(st.Tool, button, shift, p.Point.X, p.Point.Y, extra));
+  }
 
   const DragModeCode mode = st.DragMode;
   if (mode == kDragNone) {
@@ -338,9 +388,10 @@ void OnRelease(CanvasSession& session, int button, int shift, float x, float y) 
     session.Modified = true;
 }
 
-void OnDoubleClick(CanvasSession& session) {
-  if (Playing(session)) return;
-  AppendLogLine(session, "B,1;");
+void DoubleClick(CanvasSession& session, Source source) {
+  if (!Accepts(session, source)) return;
+  const ReplayScope scope(session, source);
+  if (source == Source::User) AppendLogLine(session, "B,1;");
   CanvasState& st = session.State;
   if (session.Surface != nullptr) {
     session.Surface->SetDrawMode(kDrawCopy);
@@ -365,6 +416,17 @@ void OnDoubleClick(CanvasSession& session) {
   RedrawCanvas(session);
   ResetCanvasState(st, session.Surface);
 }
+
+}  // namespace
+
+void OnRelease(CanvasSession& session, int button, int shift, float x, float y) {
+  Release(session, Source::User, button, shift, x, y);
+}
+void OnDoubleClick(CanvasSession& session) { DoubleClick(session, Source::User); }
+void ReplayRelease(CanvasSession& session, int button, int shift, float x, float y) {
+  Release(session, Source::Player, button, shift, x, y);
+}
+void ReplayDoubleClick(CanvasSession& session) { DoubleClick(session, Source::Player); }
 
 void OnKey(CanvasSession& session, int code) {
   constexpr int kCtrlC = 3;

@@ -15,6 +15,13 @@ void OnRelease(CanvasSession& session, int button, int shift, float x, float y);
 void OnDoubleClick(CanvasSession& session);
 void OnKey(CanvasSession& session, int code);
 
+// The player's copies of the first four: they act only while playing, record
+// nothing, and take the recorded point as it is, without clamping or snapping.
+void ReplayPress(CanvasSession& session, int button, int shift, float x, float y);
+void ReplayMove(CanvasSession& session, int button, int shift, float x, float y);
+void ReplayRelease(CanvasSession& session, int button, int shift, float x, float y);
+void ReplayDoubleClick(CanvasSession& session);
+
 // The hover step alone, for platforms that send no move after a release:
 // markers and LastHit then describe what lies under the pointer, as the
 // double click needs.

@@ -64,7 +64,8 @@ void CycleGrid(CanvasSession& session) {
   RedrawCanvas(session);
 }
 
-// Button 14 with a temporary group makes it a fixed group.
+}  // namespace
+
 void FixTemporaryGroup(CanvasSession& session) {
   AppendLogLine(session, "G,1;");
   SetCanvasLineStyle(session, kLineSolid);
@@ -72,8 +73,6 @@ void FixTemporaryGroup(CanvasSession& session) {
   RedrawCanvas(session);
   ResetCanvasState(session.State, session.Surface);
 }
-
-}  // namespace
 
 int ToolHelpText(int button) {
   if (button < 0 || button >= kToolButtonCount) return -1;

@@ -13,6 +13,9 @@ inline constexpr int kSwatchHelp = 18;     // Picture5(1)
 // Left click on tool button 0..32.
 void SelectTool(CanvasSession& session, int button);
 
+// Button 14 with a temporary group: it becomes a fixed group.
+void FixTemporaryGroup(CanvasSession& session);
+
 // Right press on a tool button: its help text; the tool stays.
 void ShowToolHelp(CanvasSession& session, int button);
 int ToolHelpText(int button);  // -1 for a button that does not exist

@@ -1,0 +1,28 @@
+// Timer-driven playback of the action log: one recorded line per step, paced
+// by the speed bar, looping after a three-second hold at the end.
+#pragma once
+
+#include "animation/animation.h"
+
+namespace vz {
+
+// Seconds between two steps for a speed bar value 0..100: 0.125 at 0, 0.05
+// at 50, 0 at 100.
+float SpeedStepDelay(int speed);
+void SpeedChanged(Animation& animation, int speed);
+
+// Play (Command6(2)): a fresh start from the recording's start drawing, or
+// the resume of a pause.
+void StartPlayback(CanvasSession& session, Animation& animation);
+// Pause (Command6(4)): the canvas takes live input again, unrecorded.
+void PausePlayback(CanvasSession& session, Animation& animation);
+// The playback timer's handler.
+void PlaybackTick(CanvasSession& session, Animation& animation);
+
+// Number of split lines (0 before the log is split).
+int PlaybackLineCount(const Animation& animation);
+
+// Splits the log into PlaybackLines when it is not split yet.
+void SplitPlaybackLines(const CanvasSession& session, Animation& animation);
+
+}  // namespace vz

@@ -1,0 +1,95 @@
+// The commit of the canvas text box.
+#include "interaction/text_commit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interaction/log_lines.h"
+#include "render/drawing_surface.h"
+
+namespace vz {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return c == ' ' || c == '\t'; });
+}
+
+std::int16_t RoundedSize(float size) {
+  if (!std::isfinite(size)) return 0;
+  return static_cast<std::int16_t>(std::clamp(std::lround(size), -32768L, 32767L));
+}
+
+void HideEditor(CanvasSession& session) {
+  TextEditorBox& box = session.Editor;
+  box.Visible = false;
+  box.Text.clear();
+  box.Bold = true;
+  box.Height = 1;
+  box.Width = 0.63f;
+  if (session.Hooks.EditorChanged) session.Hooks.EditorChanged();
+}
+
+}  // namespace
+
+float LabelWidth(const CanvasSession& session, const std::string& text, int size) {
+  const int pixels = session.Surface != nullptr ? session.Surface->TextWidthPixels(text) : 0;
+  return 0.5f + 2.0f * static_cast<float>(size) * static_cast<float>(pixels) /
+                    (14.0f * session.View.PixelsPerUnitX);
+}
+
+void CommitText(CanvasSession& session) {
+  CanvasState& st = session.State;
+  Drawing& d = session.CurrentDrawing;
+  const TextEditorBox& box = session.Editor;
+
+  TextLabel label;
+  label.Text = box.Text;
+  label.FontSize = RoundedSize(box.FontSize);
+  label.Width = LabelWidth(session, label.Text, label.FontSize);
+  label.Top = box.Top;
+  label.Left = box.Left;
+
+  if (st.Hit.LabelIndex > 0) st.EditLabelIndex = st.Hit.LabelIndex;
+  const int recordedIndex = st.EditLabelIndex;
+
+  if (st.FirstShapeIndex > 0 && st.NamingVertex > 0) {
+    if (st.FirstShapeIndex <= d.ShapeCount && st.FirstShapeIndex < static_cast<int>(d.Shapes.size())) {
+      Shape& shape = d.Shapes[st.FirstShapeIndex];
+      if (st.NamingVertex < static_cast<int>(shape.Vertices.size())) {
+        Vertex& v = shape.Vertices[st.NamingVertex];
+        v.Name = label.Text + "," + LogNumber(box.Left - v.X) + "," + LogNumber(box.Top - v.Y);
+        v.Aux = label.FontSize;
+      }
+    }
+  } else if (!IsBlank(label.Text)) {
+    if (st.EditLabelIndex <= 0) {
+      label.Color = static_cast<std::int32_t>(box.TextColor);
+      st.EditLabelIndex = static_cast<std::int16_t>(AddLabel(d, label));
+    } else {
+      const int index = std::min<int>(st.EditLabelIndex, d.LabelCount);
+      st.EditLabelIndex = static_cast<std::int16_t>(index);
+      if (index >= 1 && index < static_cast<int>(d.Labels.size())) {
+        label.Id = d.Labels[index].Id;
+        label.Color = d.Labels[index].Color;
+        d.Labels[index] = label;
+      }
+    }
+  }
+
+  if (session.AnimationState == kAnimationIdle && session.Hooks.PlaybackTimer)
+    session.Hooks.PlaybackTimer(false);
+  if (session.AnimationState == kAnimationRecording)
+    AppendLogLine(session, TextLine(label.FontSize, label.Left, label.Top, label.Color, label.Text,
+                                    recordedIndex));
+  if (session.AnimationState == kAnimationPlaying && session.Hooks.PlaybackTimer)
+    session.Hooks.PlaybackTimer(true);
+
+  RedrawCanvas(session);
+  ResetCanvasState(st, session.Surface);
+  HideEditor(session);
+  session.Lists.Sizes.Visible = false;
+}
+
+}  // namespace vz
