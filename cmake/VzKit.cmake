@@ -1,6 +1,12 @@
 # Strict warnings on the project's own targets only.
 function(vzkit_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O2 and above reports std::string concatenations as
+  # overlapping copies (a known false positive), which -Werror turns into a
+  # failed Release build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A subsystem library from every .cpp file in the calling folder. The
