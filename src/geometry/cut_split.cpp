@@ -10,6 +10,7 @@
 #include "geometry/hit_test.h"
 #include "geometry/piece_tools.h"
 #include "geometry/vertex_edit.h"
+#include "render/shade_color.h"
 
 namespace vz {
 namespace {
@@ -90,9 +91,9 @@ std::vector<Shape> SplitByChord(const Shape& original, const std::vector<Vertex>
 
   std::vector<Shape> pieces;
   if (first.size() > 1)
-    pieces.push_back(NewPiece(std::move(first), ShadePieceColor(s.FillColor, kFirstPieceShade)));
+    pieces.push_back(NewPiece(std::move(first), ShadeColor(s.FillColor, kFirstPieceShade)));
   if (second.size() > 1)
-    pieces.push_back(NewPiece(std::move(second), ShadePieceColor(s.FillColor, kSecondPieceShade)));
+    pieces.push_back(NewPiece(std::move(second), ShadeColor(s.FillColor, kSecondPieceShade)));
   if (pieces.empty()) return {s};
   return pieces;
 }

@@ -8,6 +8,7 @@
 #include "geometry/link_descriptor.h"
 #include "geometry/piece_tools.h"
 #include "geometry/shape_metrics.h"
+#include "render/shade_color.h"
 
 namespace vz {
 namespace {
@@ -67,7 +68,7 @@ std::vector<Shape> Sectors(const Shape& shape, const Vertex& centre, float radiu
     }
     points.push_back(centre);
     pieces.push_back(PieceOf(shape, kSector,
-                             ShadePieceColor(shape.FillColor, 0.5 + 0.5 * i / parts),
+                             ShadeColor(shape.FillColor, 0.5 + 0.5 * i / parts),
                              std::move(points)));
   }
   return pieces;
@@ -111,7 +112,7 @@ bool DivideRectangle(Drawing& drawing, int index, int parts, PropagationContext&
       strip[3] = moved(strip[2], -b * ux, -b * uy);
     }
     previous = {Vertex{}, strip[0], strip[1], strip[2], strip[3]};
-    const Color fill = ShadePieceColor(shape.FillColor, 1 - 0.5 * (i - 1) / parts);
+    const Color fill = ShadeColor(shape.FillColor, 1 - 0.5 * (i - 1) / parts);
     pieces.push_back(PieceOf(shape, kPolygon, fill, std::move(strip)));
   }
   ReplaceByPieces(drawing, index, std::move(pieces), false, context);
@@ -136,7 +137,7 @@ bool DivideCircle(Drawing& drawing, int index, int parts, PropagationContext& co
     for (int i = 1; i <= n; ++i) {
       std::vector<Vertex> triangle = {shape.Vertices[i], shape.Vertices[i == n ? 1 : i + 1],
                                       centre};
-      pieces.push_back(PieceOf(shape, kPolygon, ShadePieceColor(shape.FillColor, 0.5 + 0.5 * i / n),
+      pieces.push_back(PieceOf(shape, kPolygon, ShadeColor(shape.FillColor, 0.5 + 0.5 * i / n),
                                std::move(triangle)));
     }
   }

@@ -6,18 +6,6 @@
 
 namespace vz {
 
-Color ShadePieceColor(Color color, double factor) {
-  if (factor > 2 || factor < 0) return 0;
-  Color result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const int channel = (color >> shift) & 0xFF;
-    const double shaded = factor >= 1 ? channel + (factor - 1) * (255 - channel) : channel * factor;
-    const int rounded = std::clamp(static_cast<int>(std::nearbyint(shaded)), 0, 255);
-    result |= rounded << shift;
-  }
-  return result;
-}
-
 bool IsCuttableKind(int kind) { return kind == kPolygon || kind == kRegular || kind == kSector; }
 
 bool IsLocked(const Shape& shape) { return !shape.Vertices.empty() && shape.Vertices[0].Aux == 1; }

@@ -1,16 +1,10 @@
-// Small helpers shared by cutting, division and linked shapes: the colour
-// ramp of pieces, the kinds that may be cut and safe access to the points a
-// record really holds.
+// Small helpers shared by cutting, division and linked shapes: the kinds
+// that may be cut and safe access to the points a record really holds.
 #pragma once
 
 #include "model/drawing.h"
 
 namespace vz {
-
-// The channel-wise shade of the colour routine: factors above 1 lighten
-// towards white, below 1 darken towards black, outside 0..2 give black. Kept
-// here so that geometry needs no renderer.
-Color ShadePieceColor(Color color, double factor);
 
 // Polygons, regular polygons and circles, and sectors. Everything else,
 // linked shapes included, is left whole.

@@ -11,6 +11,7 @@
 #include "geometry/link_edit.h"
 #include "geometry/piece_tools.h"
 #include "geometry/shape_metrics.h"
+#include "render/shade_color.h"
 
 namespace vz {
 namespace {
@@ -56,7 +57,7 @@ TEST(DivideRectangle, StripsFollowTheLongerSide) {
       EXPECT_EQ(strip.VertexCount, 4);
       EXPECT_NEAR(PolygonArea(strip), 4, 1e-4);
       EXPECT_TRUE(HasPoint(strip, c.StripX * (i - 1), c.StripY * (i - 1)));
-      EXPECT_EQ(strip.FillColor, ShadePieceColor(rectangle.FillColor, 1 - 0.5 * (i - 1) / 3));
+      EXPECT_EQ(strip.FillColor, ShadeColor(rectangle.FillColor, 1 - 0.5 * (i - 1) / 3));
       EXPECT_EQ(strip.LineColor, rectangle.LineColor);
       EXPECT_EQ(strip.FillStyle, rectangle.FillStyle);
     }
@@ -81,7 +82,7 @@ TEST(DivideCircle, CircleIntoEqualSectors) {
     EXPECT_EQ(sector.VertexCount, 21);
     EXPECT_FLOAT_EQ(sector.Vertices[21].X, 1);
     EXPECT_FLOAT_EQ(sector.Vertices[21].Y, 2);
-    EXPECT_EQ(sector.FillColor, ShadePieceColor(circle.FillColor, 0.5 + 0.5 * i / 4));
+    EXPECT_EQ(sector.FillColor, ShadeColor(circle.FillColor, 0.5 + 0.5 * i / 4));
     for (int j = 1; j <= 21; ++j) EXPECT_EQ(sector.Vertices[j].Mark, 0);
   }
   EXPECT_EQ(drawing.Shapes[1].Id, circle.Id);

@@ -12,6 +12,7 @@
 #include "geometry/link_descriptor.h"
 #include "geometry/link_edit.h"
 #include "geometry/piece_tools.h"
+#include "render/shade_color.h"
 
 namespace vz {
 namespace {
@@ -90,7 +91,7 @@ TEST(CutDrawing, FirstPieceKeepsTheRecordAndTheOtherIsNewAndLighter) {
   EXPECT_TRUE(HasPoint(first, 0, 0));  // the piece that holds point 1
 
   EXPECT_EQ(second.Id, 3 + next);
-  const Color lighter = ShadePieceColor(square.FillColor, 1.2);
+  const Color lighter = ShadeColor(square.FillColor, 1.2);
   EXPECT_EQ(second.FillColor, lighter);
   EXPECT_EQ(second.LineColor, lighter);
   EXPECT_EQ(second.FillStyle, 0);
