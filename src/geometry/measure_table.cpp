@@ -10,7 +10,6 @@
 namespace vz {
 namespace {
 
-constexpr double kPi = 3.141592653575;
 constexpr int kPickAngleVertexMessage = 14;
 
 enum RowWord : int {

@@ -1,12 +1,11 @@
 // The words of the measurement rows and the one message a measurement can
-// raise, asked for by number. The shell hands in its full text tables; until
-// then (and in headless tools) the built-in lookup serves both scripts.
+// raise, asked for by number. The text tables of both scripts live in the
+// shell, above this library; the shell hands them in through these two
+// functions (see shell/measure_text_binding.h).
 #pragma once
 
 #include <functional>
 #include <string>
-
-#include "shell/host.h"
 
 namespace vz {
 
@@ -14,9 +13,5 @@ struct MeasureTexts {
   std::function<std::string(int number)> UiText;  // UI string n of the active script
   std::function<void(int number)> ShowMessage;    // message box n of the active script
 };
-
-// UI strings 15 to 24 and 46 and message 14 in the chosen script. A null
-// host makes the message silent.
-MeasureTexts BuiltInMeasureTexts(bool traditional, Host* host);
 
 }  // namespace vz

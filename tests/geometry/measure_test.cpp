@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cut_fixtures.h"
+#include "measure_fixtures.h"
 #include "geometry/measure_table.h"
 
 namespace vz {
@@ -14,19 +15,8 @@ namespace {
 using testing::DrawingOf;
 using testing::MakeShape;
 using testing::RegularShape;
-
-class RecordingHost : public Host {
- public:
-  int MessageBox(const std::string& text, int style, const std::string& title) override {
-    Shown.push_back(text);
-    Styles.push_back(style);
-    Title = title;
-    return kResultOk;
-  }
-  std::vector<std::string> Shown;
-  std::vector<int> Styles;
-  std::string Title;
-};
+using testing::RowWords;
+using testing::ShownMessages;
 
 MeasureHit Hit(int shape, int edge = 0, int vertex = 0) {
   MeasureHit hit;
@@ -127,7 +117,7 @@ TEST(MeasureRow, TextsOfEachKind) {
     SCOPED_TRACE(c.Name);
     MeasureTable table;
     table.Precision = c.Precision;
-    const MeasureTexts texts = BuiltInMeasureTexts(c.Traditional, nullptr);
+    const MeasureTexts texts = RowWords(c.Traditional);
     const int row = AddRow(table, c.Kind, c.Hit);
     ASSERT_TRUE(MeasureRow(table, drawing, texts, c.Kind, c.Hit, row));
     EXPECT_EQ(table.RowText[row], c.Text);
@@ -136,13 +126,12 @@ TEST(MeasureRow, TextsOfEachKind) {
 
 TEST(MeasureRow, AngleAtAnOpenEndAsksForAVertex) {
   const Drawing drawing = DrawingOf({MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
-  RecordingHost host;
+  ShownMessages shown;
   MeasureTable table;
-  const MeasureTexts texts = BuiltInMeasureTexts(false, &host);
+  const MeasureTexts texts = RowWords(false, &shown);
   const int row = AddRow(table, kMeasureAngle, Hit(1, 0, 1));
   EXPECT_FALSE(MeasureRow(table, drawing, texts, kMeasureAngle, Hit(1, 0, 1), row));
-  EXPECT_EQ(host.Shown, std::vector<std::string>{"请选取角的顶点!"});
-  EXPECT_EQ(host.Styles, std::vector<int>{48});
+  EXPECT_EQ(shown.Numbers, std::vector<int>{14});
   EXPECT_EQ(table.RowCount, 1);  // the caller removes the row
 
   // The middle point has both arms.
@@ -154,8 +143,8 @@ TEST(RefreshRows, FollowsTheFigureAndDropsRowsThatNoLongerFit) {
   Drawing drawing =
       DrawingOf({testing::Square(0, 0, 1), testing::Square(0, 0, 2), testing::Square(0, 0, 3),
                  MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
-  RecordingHost host;
-  const MeasureTexts texts = BuiltInMeasureTexts(false, &host);
+  ShownMessages shown;
+  const MeasureTexts texts = RowWords(false, &shown);
   MeasureTable table;
   const auto measure = [&](int kind, const MeasureHit& hit) {
     ASSERT_TRUE(MeasureRow(table, drawing, texts, kind, hit, AddRow(table, kind, hit)));
@@ -180,7 +169,7 @@ TEST(RefreshRows, FollowsTheFigureAndDropsRowsThatNoLongerFit) {
   EXPECT_EQ(table.RowCount, 1);
   EXPECT_EQ(table.RowText[1], "图形  的面积 = 3.0");
   EXPECT_EQ(table.RowKind[2], kMeasureNone);
-  EXPECT_TRUE(host.Shown.empty());
+  EXPECT_TRUE(shown.Numbers.empty());
 }
 
 TEST(NameText, VisibleNameAndBlanks) {
