@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "geometry/coordinate.h"
+#include "geometry/measure_table.h"
 #include "render/shade_color.h"
 
 namespace vz {
 namespace {
 
-constexpr double kPi = 3.141592653575;
 // More lines than any screen has pixels means a broken view: draw none
 // rather than loop for ever.
 constexpr double kMaxLines = 20000;
@@ -86,34 +86,15 @@ void DrawGrid(DrawingSurface& surface, const CanvasView& view, const BackgroundG
 
 PointerReadout UpdatePointerReadout(const BackgroundGrid& grid, float x, float y,
                                     std::string_view precision) {
+  // The read-outs share the measurement table's number format, so a value
+  // reads the same under the canvas as in a row.
+  const std::string format(precision);
   if (grid.GridMode == 2) {
     const double r = std::sqrt(double(x) * x + double(y) * y);
-    // The angle turning (8, 0) into (x, y), counter-clockwise, in [0, 360).
-    double degrees = 0;
-    if (r > 1e-12) {
-      const float angle = static_cast<float>(std::atan2(double(y), double(x)));
-      double turn = angle < 0 ? angle + 2 * kPi : angle;
-      if (turn >= 2 * kPi) turn = 0;
-      degrees = static_cast<float>(turn) * 180 / kPi;
-    }
-    return {"R=" + FormatMeasure(r, precision), "A=" + FormatMeasure(degrees, precision)};
+    const double degrees = AngleOf2Vec(Vector2{8, 0}, Vector2{x, y}) * 180 / kPi;
+    return {"R=" + FormatMeasure(r, format), "A=" + FormatMeasure(degrees, format)};
   }
-  return {"X=" + FormatMeasure(x, precision), "Y=" + FormatMeasure(y, precision)};
-}
-
-std::string FormatMeasure(double value, std::string_view format) {
-  int decimals = 0;
-  if (const std::size_t point = format.find('.'); point != std::string_view::npos) {
-    for (std::size_t i = point + 1; i < format.size() && format[i] == '0'; ++i) ++decimals;
-  }
-  decimals = std::min(decimals, 9);
-  if (!std::isfinite(value)) value = 0;
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(std::abs(value) * scale) / scale;
-  const bool negative = value < 0 && rounded != 0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%.*f", negative ? "-" : "", decimals, rounded);
-  return buffer;
+  return {"X=" + FormatMeasure(x, format), "Y=" + FormatMeasure(y, format)};
 }
 
 }  // namespace vz

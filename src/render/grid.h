@@ -43,9 +43,4 @@ int PolarRingCount(const CanvasView& view);
 PointerReadout UpdatePointerReadout(const BackgroundGrid& grid, float x, float y,
                                     std::string_view precision);
 
-// A number in a "#0.0"-style format: as many decimals as the format has
-// zeros after its point, rounded half away from zero, at least one digit
-// before the point.
-std::string FormatMeasure(double value, std::string_view format);
-
 }  // namespace vz
