@@ -62,6 +62,17 @@ bool DecodePattern(std::string_view bytes, const CodePage& page, std::int16_t& v
   return DecodeDrawing(record, codec, drawing, error);
 }
 
+void TakeLegacyPageLog(Drawing& page) {
+  if (!page.ActionLog.empty() || page.Shapes.empty() || page.Shapes[0].Vertices.empty()) return;
+  page.ActionLog = page.Shapes[0].Vertices[0].Name;
+}
+
+void MoveStrayLogToNote(Drawing& drawing) {
+  if (drawing.ActionLog.empty() || drawing.ActionLog.back() == ';') return;
+  drawing.NoteText += drawing.ActionLog;
+  drawing.ActionLog.clear();
+}
+
 SaveResult WritePatternFile(const std::string& path, const Drawing& drawing, const CodePage& page) {
   std::string bytes;
   std::string error;

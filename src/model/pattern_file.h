@@ -32,6 +32,16 @@ bool EncodePattern(std::int16_t version, const Drawing& drawing, const CodePage&
 bool DecodePattern(std::string_view bytes, const CodePage& page, std::int16_t& version,
                    Drawing& drawing, std::string& error);
 
+// Earlier versions kept a courseware page's action log in the header vertex
+// name of Shapes element 0. A page whose ActionLog is empty takes it from
+// there; the header is left as it was.
+void TakeLegacyPageLog(Drawing& page);
+
+// A recorded action log always ends with ";". Any other text in the field
+// was a note of an earlier version: it moves to the end of NoteText and the
+// ActionLog becomes empty. Used when a pattern is opened.
+void MoveStrayLogToNote(Drawing& drawing);
+
 // Saves version 50 and the drawing atomically (see SaveFileAtomically).
 SaveResult WritePatternFile(const std::string& path, const Drawing& drawing,
                             const CodePage& page = {});

@@ -111,5 +111,39 @@ TEST(PatternFile, ReadErrorsNameTheFile) {
   EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 99, error));
 }
 
+TEST(LegacyContents, PageLogFromTheHeaderAndStrayLogIntoTheNote) {
+  Drawing page = MakeBlankDrawing();
+  page.Shapes[0].Vertices.resize(1);
+  page.Shapes[0].Vertices[0].Name = "D,1,2;U,1,2;";
+  TakeLegacyPageLog(page);
+  EXPECT_EQ(page.ActionLog, "D,1,2;U,1,2;");
+  page.ActionLog = "M,3,4;";
+  TakeLegacyPageLog(page);  // a log of its own wins
+  EXPECT_EQ(page.ActionLog, "M,3,4;");
+  Drawing bare = MakeBlankDrawing();  // element 0 without a header vertex
+  TakeLegacyPageLog(bare);
+  EXPECT_EQ(bare.ActionLog, "");
+
+  struct Case {
+    const char* Log;
+    const char* Note;
+    const char* WantLog;
+    const char* WantNote;
+  };
+  const Case cases[] = {
+      {"D,1,2;", "note", "D,1,2;", "note"},
+      {"more words", "note ", "", "note more words"},
+      {"", "note", "", "note"},
+  };
+  for (const Case& c : cases) {
+    Drawing d = MakeBlankDrawing();
+    d.ActionLog = c.Log;
+    d.NoteText = c.Note;
+    MoveStrayLogToNote(d);
+    EXPECT_EQ(d.ActionLog, c.WantLog) << c.Log;
+    EXPECT_EQ(d.NoteText, c.WantNote) << c.Log;
+  }
+}
+
 }  // namespace
 }  // namespace vz
