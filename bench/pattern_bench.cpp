@@ -1,0 +1,107 @@
+// Writing and reading a large pattern: 10,000 shapes of 12 named points.
+// bytes_per_second is the size of the file; the in-memory cases measure the
+// encoding alone, the file cases add the atomic save (with its flush to disk)
+// and the whole-file read.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "model/pattern_file.h"
+
+namespace {
+
+vz::Drawing LargePattern() {
+  vz::Drawing d = vz::MakeBlankDrawing();
+  const char* const names[] = {"A", "B", "C", "甲", "乙", "丙"};
+  for (int k = 0; k < 10000; ++k) {
+    vz::Shape s;
+    s.Kind = vz::kPolygon;
+    s.FillColor = 0x80C0FF;
+    s.LineColor = 0x202020;
+    s.Vertices.emplace_back();
+    for (int i = 0; i < 12; ++i) {
+      vz::Vertex v;
+      v.Name = std::string(names[(k + i) % 6]) + std::to_string(i) + ",0.2,0.3";
+      v.X = static_cast<float>(k % 100) * 0.37f + i * 0.1f;
+      v.Y = static_cast<float>(k / 100) * 0.29f - i * 0.05f;
+      s.Vertices.push_back(v);
+    }
+    s.VertexCount = 12;
+    vz::AddShape(d, std::move(s));
+  }
+  return d;
+}
+
+const vz::Drawing& Pattern() {
+  static const vz::Drawing d = LargePattern();
+  return d;
+}
+
+std::string Encoded() {
+  std::string bytes, error;
+  vz::EncodePattern(vz::kPatternVersion, Pattern(), {}, bytes, error);
+  return bytes;
+}
+
+void BM_EncodePattern(benchmark::State& state) {
+  std::string bytes, error;
+  for (auto _ : state) {
+    if (!vz::EncodePattern(vz::kPatternVersion, Pattern(), {}, bytes, error))
+      state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_EncodePattern)->Unit(benchmark::kMillisecond);
+
+void BM_DecodePattern(benchmark::State& state) {
+  const std::string bytes = Encoded();
+  std::int16_t version = 0;
+  std::string error;
+  for (auto _ : state) {
+    vz::Drawing d;
+    if (!vz::DecodePattern(bytes, {}, version, d, error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(d.ShapeCount);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_DecodePattern)->Unit(benchmark::kMillisecond);
+
+std::string BenchPath() {
+  return (std::filesystem::temp_directory_path() /
+          ("vzkit_pattern_bench_" + std::to_string(::getpid()) + ".vzl"))
+      .string();
+}
+
+void BM_WritePatternFile(benchmark::State& state) {
+  const std::string path = BenchPath();
+  for (auto _ : state) {
+    const vz::SaveResult saved = vz::WritePatternFile(path, Pattern());
+    if (!saved.Ok()) state.SkipWithError(saved.Error.c_str());
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_WritePatternFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPatternRecord(benchmark::State& state) {
+  const std::string path = BenchPath();
+  vz::WritePatternFile(path, Pattern());
+  std::string error;
+  for (auto _ : state) {
+    const auto d = vz::ReadPatternRecord(path, 2, error);
+    if (!d) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(d);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(std::filesystem::file_size(path)));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_ReadPatternRecord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
