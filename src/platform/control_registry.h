@@ -19,6 +19,7 @@ class ControlRegistry {
   QWidget* Widget(const QString& name) const;
   QAction* Action(const QString& name) const;
   QList<QString> WidgetNames() const { return widgets_.keys(); }
+  QList<QString> ActionNames() const { return actions_.keys(); }
 
  private:
   QHash<QString, QPointer<QWidget>> widgets_;

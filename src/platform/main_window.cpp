@@ -12,11 +12,13 @@
 #include <filesystem>
 
 #include "platform/about_dialog.h"
+#include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
+#include "platform/tool_wiring.h"
 #include "shell/measure_text_binding.h"
 #include "shell/program_folders.h"
 #include "shell/settings_menus.h"
@@ -45,6 +47,26 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
+  WireTools();
+}
+
+void MainWindow::WireTools() {
+  const auto control = [this](const QString& name) { return Control(name); };
+  const auto menuItem = [this](const QString& name) { return MenuItem(name); };
+  wiring_ = new ToolWiring(session_, FindToolControls(control, menuItem), this);
+  input_ = new CanvasInput(session_, qobject_cast<CanvasWidget*>(Canvas()), this);
+  connect(wiring_, &ToolWiring::canvasChanged, this, &MainWindow::AfterCanvasEvent);
+  connect(input_, &CanvasInput::canvasChanged, wiring_, &ToolWiring::SyncControls);
+  for (int i = 0; i < 2; ++i) {
+    if (QAbstractButton* toggle = qobject_cast<QAbstractButton*>(Control(IndexedName("Command2", i))))
+      connect(toggle, &QAbstractButton::clicked, this, [this, i] { ToggleSidePanel(i); });
+  }
+}
+
+void MainWindow::AfterCanvasEvent() {
+  // A click on a tool button or a menu item leaves the keyboard with the
+  // canvas, where the Ctrl keys and typing belong.
+  if (QWidget* canvas = Canvas(); canvas != nullptr && !canvas->hasFocus()) canvas->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -73,6 +95,7 @@ void MainWindow::Load(QSize screenSize) {
 void MainWindow::LayoutPass(QSize screenSize) {
   layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio);
   session_.View = layout_.View;
+  panel_ = SidePanel{};
   PlaceControls();
   session_.Grid.GridColour = kGridGreen;
 
@@ -107,6 +130,9 @@ void MainWindow::ApplyStartupDefaults() {
   view_.SetListRows("List2", session_.Lists.Sizes.Rows);
   MenuItem("Undo")->setEnabled(false);
   MenuItem("Redo")->setEnabled(false);
+  session_.MeasureTableShown = false;
+  ClearTable(session_.Measurements);
+  wiring_->SyncControls();
   RedrawCanvas();
 }
 
@@ -133,6 +159,7 @@ void MainWindow::SetLanguage(Script script) {
   vz::SetLanguage(script, settings_, settingsPath_, session_.CurrentDrawing, view_, host_);
   session_.Language = script;
   FillParameterLists(session_.Lists, script);
+  wiring_->SyncControls();
   emit helpShown(100);
 }
 

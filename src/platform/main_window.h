@@ -18,10 +18,13 @@
 #include "platform/qt_shell_view.h"
 #include "shell/layout.h"
 #include "shell/settings_file.h"
+#include "shell/side_panel.h"
 
 namespace vz::platform {
 
 class AboutDialog;
+class CanvasInput;
+class ToolWiring;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -49,6 +52,7 @@ class MainWindow : public QMainWindow {
   QAbstractButton* ToolButton(int button) const;  // Command10(0..32)
   QListWidget* ParameterList(int number) const;   // List1..List4
   QWidget* Canvas() const { return controls_.Widget("Picture1"); }
+  const ControlRegistry& Controls() const { return controls_; }
   QScrollBar* ScrollBar(const QString& name) const;
 
   CanvasSession& Session() { return session_; }
@@ -57,6 +61,8 @@ class MainWindow : public QMainWindow {
   const MainLayout& Layout() const { return layout_; }
   const ScreenSettings& Settings() const { return settings_; }
   const std::string& ProgramFolderPath() const { return programFolder_; }
+  // The binding of the tool controls to the session; present from construction.
+  ToolWiring& Tools() { return *wiring_; }
 
   // Saves the pattern when the user answers Yes to the exit prompt. Until the
   // document commands install one, nothing is saved.
@@ -92,6 +98,10 @@ class MainWindow : public QMainWindow {
   void OpenHandbook();
   void StartCalculator();
   void ShowAbout();
+  void WireTools();
+  void AfterCanvasEvent();
+  // main_window_panels.cpp
+  void ToggleSidePanel(int button);
 
   ScreenSettings settings_;
   std::string settingsPath_;
@@ -101,8 +111,11 @@ class MainWindow : public QMainWindow {
   MessageHost host_;
   CanvasSession session_;
   MainLayout layout_;
+  SidePanel panel_;
   std::function<void()> save_;
   AboutDialog* about_ = nullptr;
+  ToolWiring* wiring_ = nullptr;
+  CanvasInput* input_ = nullptr;
   bool closing_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/main_window.h"
+#include "platform/tool_wiring.h"
 
 namespace vz::platform {
 
@@ -87,6 +88,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::OnMenuItem(const QString& name) {
+  if (wiring_->MenuItem(name)) return;
   for (const RatioMenuItem& item : kRatioMenuItems) {
     if (name == item.Name) {
       ChooseRatio(item.Ratio);

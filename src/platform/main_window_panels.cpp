@@ -13,6 +13,7 @@
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
+#include "shell/side_panel.h"
 
 namespace vz::platform {
 
@@ -229,8 +230,19 @@ void MainWindow::BuildRightColumn(QWidget* parent) {
   table->hide();
 }
 
+void MainWindow::ToggleSidePanel(int button) {
+  const SidePanel before = panel_;
+  panel_ = button == 0 ? ToggleNoteBox(panel_) : ToggleLibraryPane(panel_);
+  if (panel_.NoteShown == before.NoteShown && panel_.LibraryShown == before.LibraryShown) return;
+  // The canvas's resize centres the view again and redraws in full.
+  PlaceControls();
+}
+
 void MainWindow::PlaceControls() {
-  const MainLayout& l = layout_;
+  const MainLayout l = PlaceSidePanel(layout_, panel_);
+  if (QWidget* note = Control("Text2")) note->setVisible(panel_.NoteShown);
+  if (QWidget* library = Control("Frame5"))
+    library->setVisible(panel_.NoteShown && panel_.LibraryShown);
   static const std::pair<const char*, PixelRect MainLayout::*> kRects[] = {
       {"Text2", &MainLayout::Text2},       {"Frame5", &MainLayout::Frame5},
       {"Frame2", &MainLayout::Frame2},     {"Frame1", &MainLayout::Frame1},
@@ -257,6 +269,14 @@ void MainWindow::PlaceControls() {
   for (int i = 0; i < 2; ++i) {
     SetGeometry(Control(IndexedName("Command2", i)),
                 {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
+  }
+
+  // The page label sits in the canvas's bottom right corner, above the page
+  // buttons.
+  if (QWidget* page = Control("Label2")) {
+    page->adjustSize();
+    page->move(l.VScroll4.Left - kLayoutMargin - page->width(),
+               l.Command8.Top - kLayoutMargin - page->height());
   }
 
   // The scroll bars, buttons and panes lie over the canvas.

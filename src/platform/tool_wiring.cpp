@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "geometry/measure_table.h"
 #include "interaction/palettes.h"
 #include "interaction/parameter_lists.h"
 #include "interaction/tool_buttons.h"
@@ -82,6 +83,9 @@ ToolControls FindToolControls(const std::function<QWidget*(const QString&)>& con
   for (int i = 1; i <= 6; ++i) c.LineSwatches[i] = control(Indexed("Picture4", i));
   for (int i = 0; i < 2; ++i) c.Readouts[i] = qobject_cast<QLabel*>(control(Indexed("Label1", i)));
   c.MeasureFrame = control("Frame7");
+  for (int row = 1; row <= kMeasureRows; ++row)
+    c.MeasureRows[row] = qobject_cast<QLabel*>(control(Indexed("Label4", row)));
+  c.FinePrecision = menuItem("Presdn");
   return c;
 }
 
@@ -122,6 +126,8 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, QObject* p
     if (w != nullptr) w->installEventFilter(this);
   for (QWidget* w : controls_.LineSwatches)
     if (w != nullptr) w->installEventFilter(this);
+  for (QWidget* w : controls_.MeasureRows)
+    if (w != nullptr) w->installEventFilter(this);
   session_.Hooks.MenusChanged = [this] { SyncControls(); };
   SyncControls();
 }
@@ -137,6 +143,20 @@ bool ToolWiring::MenuItem(const QString& name) {
     UndoCommand(session_);
   } else if (name == "Redo") {
     RedoCommand(session_);
+  } else if (name == "ShowTable") {
+    session_.MeasureTableShown = !session_.MeasureTableShown;
+  } else if (name == "Presdn") {
+    // The item's own check mark has already flipped.
+    session_.FinePrecision = controls_.FinePrecision != nullptr
+                                 ? controls_.FinePrecision->isChecked()
+                                 : !session_.FinePrecision;
+    session_.Measurements.Precision =
+        session_.FinePrecision ? kFinePrecision : kCoarsePrecision;
+    RefreshRows(session_.Measurements, session_.CurrentDrawing, session_.MeasureStrings);
+  } else if (name == "Erase") {
+    for (int i = 0; i < kMeasureRows; ++i) RemoveRow(session_.Measurements, 1);
+    session_.Measurements.RowCount = 0;
+    session_.MeasureTableShown = false;
   } else {
     const MeasureItem* found = nullptr;
     for (const MeasureItem& item : kMeasureItems)
@@ -147,6 +167,24 @@ bool ToolWiring::MenuItem(const QString& name) {
   SyncControls();
   emit canvasChanged();
   return true;
+}
+
+void ToolWiring::MeasureRowClick(int row) {
+  if (session_.State.Tool == kToolEraseMeasurement && row <= session_.Measurements.RowCount)
+    RemoveRow(session_.Measurements, row);
+  session_.State.Tool = kToolNone;
+  ShowMeasureRows();
+}
+
+void ToolWiring::ShowMeasureRows() {
+  const MeasureTable& table = session_.Measurements;
+  for (int row = 1; row <= kMeasureRows; ++row) {
+    QLabel* label = controls_.MeasureRows[row];
+    if (label == nullptr) continue;
+    const std::string text = row <= table.RowCount ? table.RowText[row] : std::string();
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown) label->setText(shown);
+  }
 }
 
 void ToolWiring::ShowSwatch(Color colour) {
@@ -188,8 +226,13 @@ void ToolWiring::SyncControls() {
     controls_.Readouts[0]->setText(QString::fromStdString(session_.Readout.First));
   if (controls_.Readouts[1] != nullptr)
     controls_.Readouts[1]->setText(QString::fromStdString(session_.Readout.Second));
-  if (controls_.MeasureFrame != nullptr && session_.MeasureTableShown)
-    controls_.MeasureFrame->setVisible(true);
+  if (controls_.MeasureFrame != nullptr &&
+      controls_.MeasureFrame->isVisibleTo(controls_.MeasureFrame->parentWidget()) !=
+          session_.MeasureTableShown)
+    controls_.MeasureFrame->setVisible(session_.MeasureTableShown);
+  if (controls_.FinePrecision != nullptr)
+    controls_.FinePrecision->setChecked(session_.FinePrecision);
+  ShowMeasureRows();
   syncing_ = false;
 }
 
@@ -237,6 +280,10 @@ bool ToolWiring::eventFilter(QObject* watched, QEvent* event) {
   if (const int fill = IndexOf(controls_.FillSwatches, watched); fill >= 1) {
     if (press)
       apply(FillStylePress(session_.Palette, fill, button, shift, at.x(), at.y(), recording));
+    return press;
+  }
+  if (const int row = IndexOf(controls_.MeasureRows, watched); row >= 1) {
+    if (press) MeasureRowClick(row);
     return press;
   }
   if (const int line = IndexOf(controls_.LineSwatches, watched); line >= 1) {

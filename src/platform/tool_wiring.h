@@ -31,6 +31,8 @@ struct ToolControls {
   std::array<QWidget*, 7> LineSwatches{};  // Picture4(1..6), element 0 unused
   std::array<QLabel*, 2> Readouts{};       // Label1(0), Label1(1)
   QWidget* MeasureFrame = nullptr;         // Frame7
+  std::array<QLabel*, 11> MeasureRows{};   // Label4(1..10), element 0 unused
+  QAction* FinePrecision = nullptr;        // Presdn
 };
 
 // Looks the controls up by name, e.g. with the main window's Control and
@@ -49,7 +51,8 @@ class ToolWiring : public QObject {
   // Undo and Redo enabling. Call after anything changed the session.
   void SyncControls();
 
-  // A menu item by its design name; answers false for items not handled here.
+  // A menu item by its design name: Undo, Redo and the Measure menu. Answers
+  // false for items not handled here.
   bool MenuItem(const QString& name);
 
  signals:
@@ -61,6 +64,8 @@ class ToolWiring : public QObject {
 
  private:
   void ToolButton(int button);
+  void MeasureRowClick(int row);
+  void ShowMeasureRows();
   void ShowSwatch(Color colour);
   Color PaletteImageColour(QPoint at) const;
 

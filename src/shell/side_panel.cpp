@@ -1,0 +1,47 @@
+// Where the canvas column and the note column meet, for both panel states.
+#include "shell/side_panel.h"
+
+#include <algorithm>
+
+namespace vz {
+
+SidePanel ToggleNoteBox(SidePanel panel) {
+  panel.NoteShown = !panel.NoteShown;
+  return panel;
+}
+
+SidePanel ToggleLibraryPane(SidePanel panel) {
+  if (panel.NoteShown) panel.LibraryShown = !panel.LibraryShown;
+  return panel;
+}
+
+MainLayout PlaceSidePanel(const MainLayout& start, const SidePanel& panel) {
+  MainLayout l = start;
+  const int w = l.ScreenWidthPx;
+  const int h = l.ScreenHeightPx;
+  const int m = kLayoutMargin;
+
+  if (panel.NoteShown) {
+    // The note box starts under the library pane when that is open.
+    l.Text2.Top = panel.LibraryShown ? start.Frame5.Height + m : start.Text2.Top;
+    l.Text2.Height = std::max(0, h - kBottomReserve - l.Text2.Top - m);
+    l.Picture1.Width = l.Text2.Left;
+    l.Text1.Width = std::max(0, w - l.Text1.Left - l.Text2.Width - m);
+    l.Frame7.Top = h - kBottomReserve - m - l.Frame7.Height;
+  } else {
+    l.Picture1.Width = std::max(0, w - m);
+    l.Text1.Width = std::max(0, w - l.Text1.Left - m);
+    l.Frame7.Top = l.Text1.Top - m - l.Frame7.Height;
+  }
+
+  const PixelRect& canvas = l.Picture1;
+  l.HScroll4.Width = std::max(0, canvas.Width - l.VScroll4.Width - m);
+  l.VScroll4.Left = canvas.Width - l.VScroll4.Width;
+  l.Command8.Left = l.VScroll4.Left - l.Command8.Width - m;
+  l.Command4.Left = l.Command8.Left - l.Command4.Width;
+  l.Command5.Left = l.Command4.Left - l.Command5.Width;
+  l.View = StartView(l.AspectFactor, canvas.Width, canvas.Height);
+  return l;
+}
+
+}  // namespace vz
