@@ -1,13 +1,18 @@
 // Start-up of the window program: the settings decide whether the settings
 // dialog asks first; then the main window loads, maximised on the screen.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFont>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
 
 #include "app/commands.h"
 #include "platform/main_window.h"
 #include "platform/settings_dialog.h"
+#include "platform/state_dump.h"
 #include "platform/tool_icons.h"
 #include "shell/program_folders.h"
 #include "shell/settings_file.h"
@@ -15,6 +20,36 @@
 #include "shell/startup.h"
 
 namespace vz::app {
+
+namespace {
+
+// With VZKIT_STARTUP_PROBE set, the program prints the wall-clock time of the
+// first exposure of its main window (milliseconds since the epoch) and
+// quits: a script compares it with the time it launched the program.
+class StartupProbe : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && !reported_) {
+      reported_ = true;
+      // Queued so the first paint, done while handling the exposure, is over.
+      QTimer::singleShot(0, [] {
+        std::printf("first-shown %lld\n",
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool reported_ = false;
+};
+
+}  // namespace
 
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -46,7 +81,10 @@ int RunGui(int argc, char** argv) {
   const QSize screenSize = screen != nullptr ? screen->size() : QSize(1280, 1024);
   window.Load(screenSize);
   if (screen != nullptr) window.setGeometry(screen->availableGeometry());
+  platform::StateDump::FromEnvironment(window);
   window.showMaximized();
+  if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr)
+    window.windowHandle()->installEventFilter(new StartupProbe(&window));
   return app.exec();
 }
 

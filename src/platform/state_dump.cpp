@@ -1,0 +1,133 @@
+#include "platform/state_dump.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/main_window.h"
+
+namespace vz::platform {
+
+namespace {
+
+// One line per value: line breaks inside texts are written as \n.
+QString OneLine(QString text) {
+  return text.replace('\\', "\\\\").replace("\r\n", "\\n").replace('\n', "\\n");
+}
+
+QString Caption(const QWidget* widget) {
+  if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  return {};
+}
+
+}  // namespace
+
+QString DescribeWindow(MainWindow& window) {
+  QStringList lines;
+  lines << "title=" + OneLine(window.windowTitle());
+  if (const auto* help = qobject_cast<QPlainTextEdit*>(window.Control("Text1")))
+    lines << "help=" + OneLine(help->toPlainText());
+
+  const CanvasSession& session = window.Session();
+  lines << QString("tool=%1").arg(session.State.Tool);
+  lines << QString("undo=%1").arg(session.UndoHistory.UndoEnabled ? 1 : 0);
+  lines << QString("redo=%1").arg(session.UndoHistory.RedoEnabled ? 1 : 0);
+  lines << QString("modified=%1").arg(session.Modified ? 1 : 0);
+  const Drawing& drawing = session.CurrentDrawing;
+  lines << QString("shapes=%1").arg(drawing.ShapeCount);
+  for (int i = 1; i <= drawing.ShapeCount && i < int(drawing.Shapes.size()); ++i) {
+    const Shape& shape = drawing.Shapes[i];
+    lines << QString("shape(%1)=kind %2 points %3 fill %4 line %5")
+                 .arg(i)
+                 .arg(shape.Kind)
+                 .arg(shape.VertexCount)
+                 .arg(shape.FillColor)
+                 .arg(shape.LineColor);
+  }
+
+  QStringList actions = window.Controls().ActionNames();
+  actions.sort();
+  for (const QString& name : actions) {
+    QAction* action = window.MenuItem(name);
+    lines << "menu " + name + "=" + OneLine(action->text()) +
+                 (action->isChecked() ? " [checked]" : "") +
+                 (action->isEnabled() ? "" : " [disabled]");
+    // Where the item shows on the menu bar or in an open menu.
+    for (QObject* owner : action->associatedObjects()) {
+      QRect place;
+      QWidget* widget = nullptr;
+      if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
+        place = bar->actionGeometry(action);
+        widget = bar;
+      } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
+        place = menu->actionGeometry(action);
+        widget = menu;
+      }
+      if (widget == nullptr || !widget->isVisible() || place.isEmpty()) continue;
+      const QPoint at = widget->mapToGlobal(place.topLeft());
+      lines << QString("place %1=%2 %3 %4 %5")
+                   .arg(name)
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(place.width())
+                   .arg(place.height());
+    }
+  }
+  QStringList widgets = window.Controls().WidgetNames();
+  widgets.sort();
+  for (const QString& name : widgets) {
+    QWidget* widget = window.Control(name);
+    if (widget == nullptr) continue;
+    const QString caption = Caption(widget);
+    if (!caption.isEmpty()) lines << "caption " + name + "=" + OneLine(caption);
+    if (!widget->toolTip().isEmpty()) lines << "tooltip " + name + "=" + OneLine(widget->toolTip());
+    if (const auto* list = qobject_cast<QListWidget*>(widget); list && list->count() > 0)
+      lines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
+                   OneLine(list->item(list->count() - 1)->text());
+    // Screen places let a script click a control without knowing the layout.
+    if (widget->isVisible()) {
+      const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+      lines << QString("place %1=%2 %3 %4 %5")
+                   .arg(name)
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(widget->width())
+                   .arg(widget->height());
+    }
+  }
+  return lines.join('\n') + '\n';
+}
+
+StateDump::StateDump(MainWindow& window, QString path, QObject* parent)
+    : QObject(parent), window_(window), path_(std::move(path)) {
+  connect(&timer_, &QTimer::timeout, this, &StateDump::WriteIfChanged);
+  timer_.start(100);
+}
+
+StateDump* StateDump::FromEnvironment(MainWindow& window) {
+  const QString path = qEnvironmentVariable("VZKIT_TEST_STATE_FILE");
+  if (path.isEmpty()) return nullptr;
+  return new StateDump(window, path, &window);
+}
+
+void StateDump::WriteIfChanged() {
+  // Nothing is described before the window is on the screen.
+  if (!window_.isVisible()) return;
+  const QString text = DescribeWindow(window_);
+  if (text == written_) return;
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(text.toUtf8());
+  if (file.commit()) written_ = text;
+}
+
+}  // namespace vz::platform
