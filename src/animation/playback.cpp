@@ -129,4 +129,24 @@ void PlaybackTick(CanvasSession& session, Animation& animation) {
   }
 }
 
+void PlayHeadless(CanvasSession& session, Animation& animation, int maxLines,
+                  const std::function<void(int line)>& afterStep) {
+  animation.PlaybackLines = {"0"};
+  SplitPlaybackLines(session, animation);
+  session.CurrentDrawing = animation.RecordStartDrawing;
+  session.AnimationState = kAnimationPlaying;
+  CopyMode(session);
+  RedrawCanvas(session);
+  int count = PlaybackLineCount(animation);
+  if (maxLines >= 0 && maxLines < count) count = maxLines;
+  for (int n = 1; n <= count; ++n) {
+    animation.StepIndex = n;
+    RedrawCanvas(session);
+    PlayLine(session, animation, n);
+    if (afterStep) afterStep(n);
+  }
+  session.AnimationState = kAnimationIdle;
+  animation.StepIndex = 0;
+}
+
 }  // namespace vz

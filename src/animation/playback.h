@@ -2,6 +2,8 @@
 // by the speed bar, looping after a three-second hold at the end.
 #pragma once
 
+#include <functional>
+
 #include "animation/animation.h"
 
 namespace vz {
@@ -24,5 +26,12 @@ int PlaybackLineCount(const Animation& animation);
 
 // Splits the log into PlaybackLines when it is not split yet.
 void SplitPlaybackLines(const CanvasSession& session, Animation& animation);
+
+// Plays the log without a clock: from the recording's start drawing, one
+// line per step in order, nothing skipped and no waiting, each step after a
+// full redraw; `maxLines` < 0 plays all. `afterStep(n)` sees every step. The
+// final drawing stays on the canvas and the animation ends idle.
+void PlayHeadless(CanvasSession& session, Animation& animation, int maxLines,
+                  const std::function<void(int line)>& afterStep = {});
 
 }  // namespace vz
