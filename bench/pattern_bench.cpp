@@ -93,10 +93,13 @@ void BM_ReadPatternRecord(benchmark::State& state) {
   const std::string path = BenchPath();
   vz::WritePatternFile(path, Pattern());
   std::string error;
+  // One read before timing: the first large allocations of a run pay for
+  // the allocator settling its thresholds, which is not the reader's cost.
+  vz::ReadPatternRecord(path, 2, error);
   for (auto _ : state) {
     const auto d = vz::ReadPatternRecord(path, 2, error);
     if (!d) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(d);
+    benchmark::DoNotOptimize(d->ShapeCount);
   }
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(path)));
