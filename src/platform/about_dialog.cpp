@@ -71,6 +71,7 @@ void AboutDialog::paintEvent(QPaintEvent*) {
   painter.drawEllipse(QPointF(340, 120), 50, 50);
   painter.drawPixmap(QRect(width() - 52, 8, 44, 44), ProgramIcon().pixmap(44, 44));
   painter.setPen(QPen(QColor(30, 30, 60), 1));
+  painter.setBrush(Qt::NoBrush);  // the border alone, not a fill over the picture
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -43,6 +43,7 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
     note->SetScriptSource([this] { return settings_.Language; });
   }
   WatchForHelp();
+  host_.SetScriptSource([this] { return settings_.Language; });
   session_.MessageHost = &host_;
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);

@@ -47,8 +47,17 @@ QLabel* NewPicture(QWidget* parent, const QImage& image, QRect geometry) {
   return picture;
 }
 
+constexpr int kListRowHeight = 16;
+
+// Exactly one row shows: the row scrolled into view is the list's value.
 QListWidget* NewOneRowList(QWidget* parent, QRect geometry) {
   auto* list = new QListWidget(parent);
+  list->setStyleSheet(QString("QListWidget { border: 1px solid #7a7a7a; }"
+                              "QListWidget::item { height: %1px; padding: 0 2px; }")
+                          .arg(kListRowHeight));
+  list->setUniformItemSizes(true);
+  list->setFocusPolicy(Qt::NoFocus);
+  geometry.setHeight(kListRowHeight + 2);
   list->setGeometry(geometry);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->hide();
@@ -165,8 +174,7 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
     connect(button, &QToolButton::clicked, this, [this, i] { emit toolButtonClicked(i); });
   }
   // The one-row parameter lists open beside the buttons that use them.
-  const QRect listPlace(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize,
-                        2 * kToolButtonSize);
+  const QRect listPlace(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0);
   for (int n = 1; n <= 4; ++n) {
     controls_.Add(QString("List%1").arg(n), NewOneRowList(tools, listPlace));
   }
@@ -281,7 +289,7 @@ void MainWindow::PlaceControls() {
 
   // The scroll bars, buttons and panes lie over the canvas.
   for (const char* name : {"HScroll4", "VScroll4", "Command8", "Command4", "Command5", "Label2",
-                           "Command2(0)", "Command2(1)", "Frame7", "Frame5", "Text2"}) {
+                           "Command2(0)", "Command2(1)", "Text2", "Frame5", "Frame7"}) {
     if (QWidget* widget = Control(name)) widget->raise();
   }
 }

@@ -5,6 +5,23 @@
 
 namespace vz::platform {
 
+namespace {
+
+QString ButtonCaption(int result, bool traditional) {
+  switch (result) {
+    case kResultOk:
+      return traditional ? QString::fromUtf8("確定") : QString::fromUtf8("确定");
+    case kResultCancel:
+      return QString::fromUtf8("取消");
+    case kResultYes:
+      return QString::fromUtf8("是");
+    default:
+      return QString::fromUtf8("否");
+  }
+}
+
+}  // namespace
+
 int MessageHost::MessageBox(const std::string& textUtf8, int style, const std::string& titleUtf8) {
   QMessageBox box(parent_);
   box.setWindowTitle(QString::fromStdString(titleUtf8));
@@ -52,6 +69,13 @@ int MessageHost::MessageBox(const std::string& textUtf8, int style, const std::s
   for (const Choice& choice : choices) buttons |= choice.button;
   box.setStandardButtons(buttons);
   box.setDefaultButton(choices.front().button);
+  if (script_) {
+    const bool traditional = script_() == Script::Traditional;
+    for (const Choice& choice : choices) {
+      if (QAbstractButton* button = box.button(choice.button))
+        button->setText(ButtonCaption(choice.result, traditional));
+    }
+  }
   const int pressed = box.exec();
   for (const Choice& choice : choices) {
     if (pressed == choice.button) return choice.result;

@@ -3,8 +3,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "shell/host.h"
+#include "shell/text_tables.h"
 
 namespace vz::platform {
 
@@ -13,8 +15,13 @@ class MessageHost : public Host {
   explicit MessageHost(QWidget* parent = nullptr) : parent_(parent) {}
   int MessageBox(const std::string& textUtf8, int style, const std::string& titleUtf8) override;
 
+  // The buttons speak the program's language, read at every box; without a
+  // source they keep the toolkit's own words.
+  void SetScriptSource(std::function<Script()> script) { script_ = std::move(script); }
+
  private:
   QPointer<QWidget> parent_;
+  std::function<Script()> script_;
 };
 
 }  // namespace vz::platform
