@@ -137,18 +137,26 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
   surface.SetFillStyle(shape.FillStyle);
   surface.SetLineStyle(shape.LineStyle);
 
-  if (base == kPolygon || base == kRegular || base == kSector) {
+  const bool filled = base == kPolygon || base == kRegular || base == kSector;
+  // In copy mode the outline pass would stroke the very closed path the fill
+  // just outlined, with the same pen; one stroke at the outline's width does
+  // both. In mask mode the outline is ANDed over the hatch once more, so it
+  // keeps a pass of its own and the fill goes without a pen.
+  const bool strokedWithFill = filled && shape.FillStyle < 2 && shape.VertexCount >= 2;
+  if (filled) {
     UnitPath& path = SharedPath();
     path.Begin(surface);
     for (int i = 1; i <= n; ++i) path.Add(shape.Vertices[i].X, shape.Vertices[i].Y);
-    // The outline pass below strokes the same closed path at least as wide,
-    // in copy or mask mode where a second stroke changes nothing; so the
-    // fill goes without a pen of its own and the outline is stroked once.
-    surface.SetLineStyle(5);
+    if (strokedWithFill) {
+      surface.SetLineWidth(std::max<int>(1, shape.LineWidth));
+    } else {
+      surface.SetLineStyle(5);
+    }
     path.DrawPolygon(surface);
     surface.SetLineStyle(shape.LineStyle);
+    surface.SetLineWidth(1);
   }
-  OutlineOf(surface, shape, base, shape.LineColor, shape.LineStyle);
+  if (!strokedWithFill) OutlineOf(surface, shape, base, shape.LineColor, shape.LineStyle);
 
   for (int i = 1; i <= n; ++i) {
     const Vertex& v = shape.Vertices[i];

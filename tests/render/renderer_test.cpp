@@ -57,25 +57,50 @@ TEST_F(RenderFixture, PolylineKindsStayOpenAndUnfilled) {
   }
 }
 
+// A solid or transparent figure is filled and outlined by one closed stroke
+// at the outline's width; a hatched one is ANDed onto what lies below, so
+// its outline is a pass of its own over the hatch, as an open-ended path
+// closed back to point 1.
 TEST_F(RenderFixture, ClosedKindsFillAndCloseTheOutline) {
   for (int kind : {0, 5, 6, 15, 26}) {
-    Surface.Calls.clear();
-    DrawShape(Surface, MakeShape(kind, {{0, 0}, {1, 0}, {1, 1}}), 0x123456);
-    const auto fills = Surface.CallsOf(Op::Polygon);
-    ASSERT_EQ(fills.size(), 1u) << kind;
-    EXPECT_EQ(fills[0].State.Fill, 0x123456);
-    EXPECT_EQ(fills[0].State.Pen, 0x000080);
-    const auto lines = Surface.CallsOf(Op::Polyline);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].Pixels, (std::vector<PixelPoint>{{50, 50}, {75, 50}, {75, 25}, {50, 50}}));
+    for (int fillStyle : {0, 1, 3}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " fill style " << fillStyle);
+      Surface.Calls.clear();
+      Shape shape = MakeShape(kind, {{0, 0}, {1, 0}, {1, 1}});
+      shape.FillStyle = static_cast<std::int16_t>(fillStyle);
+      shape.LineStyle = 1;
+      shape.LineWidth = 3;
+      DrawShape(Surface, shape, 0x123456);
+      const auto fills = Surface.CallsOf(Op::Polygon);
+      ASSERT_EQ(fills.size(), 1u);
+      EXPECT_EQ(fills[0].State.Fill, 0x123456);
+      EXPECT_EQ(fills[0].State.Pen, 0x000080);
+      EXPECT_EQ(fills[0].Pixels, (std::vector<PixelPoint>{{50, 50}, {75, 50}, {75, 25}}));
+      const auto lines = Surface.CallsOf(Op::Polyline);
+      if (fillStyle < 2) {
+        EXPECT_EQ(fills[0].State.LineStyle, 1);
+        EXPECT_EQ(fills[0].State.LineWidth, 3);
+        EXPECT_TRUE(lines.empty());
+      } else {
+        EXPECT_EQ(fills[0].State.LineStyle, 5);
+        EXPECT_EQ(fills[0].State.Mode, kDrawMask);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].State.LineWidth, 3);
+        EXPECT_EQ(lines[0].Pixels,
+                  (std::vector<PixelPoint>{{50, 50}, {75, 50}, {75, 25}, {50, 50}}));
+      }
+      EXPECT_EQ(Surface.State.LineWidth, 1);
+      EXPECT_EQ(Surface.State.LineStyle, 0);
+    }
   }
 }
 
 TEST_F(RenderFixture, TwoVertexPolygonIsALineThereAndBack) {
   DrawShape(Surface, MakeShape(kPolygon, {{0, 0}, {1, 1}}), 0);
-  const auto lines = Surface.CallsOf(Op::Polyline);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].Pixels, (std::vector<PixelPoint>{{50, 50}, {75, 25}, {50, 50}}));
+  const auto strokes = Surface.CallsOf(Op::Polygon);
+  ASSERT_EQ(strokes.size(), 1u);
+  EXPECT_EQ(strokes[0].Pixels, (std::vector<PixelPoint>{{50, 50}, {75, 25}}));
+  EXPECT_NE(strokes[0].State.LineStyle, 5);
 }
 
 TEST_F(RenderFixture, HatchedShapeDrawsEverythingInMaskMode) {
