@@ -1,12 +1,206 @@
+// `vzkit play FILE.vzl [--lines N] [-o OUT.vzl] [--frames DIR] [--gif OUT.gif]
+// [--size WxH]`: replays a pattern's action log headless through the player's
+// handlers, from the program's start-up state, one line per step without
+// waiting. Writes the final drawing, a picture per step, or an animated GIF.
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <ostream>
+#include <string>
 
+#include "animation/animation.h"
+#include "animation/playback.h"
 #include "app/commands.h"
+#include "app/gif_writer.h"
+#include "app/render_setup.h"
+#include "interaction/canvas_session.h"
+#include "model/file_io.h"
+#include "model/media_markers.h"
+#include "model/pattern_file.h"
+#include "platform/qt_surface.h"
+#include "shell/text_tables.h"
 
 namespace vz::app {
+namespace {
 
-int RunPlay(const Args&, std::ostream&, std::ostream& err) {
-  err << "vzkit play: not available yet\n";
-  return 2;
+constexpr const char* kUsage =
+    "usage: vzkit play FILE.vzl [--lines N] [-o OUT.vzl] [--frames DIR] [--gif OUT.gif] "
+    "[--size WxH]\n";
+constexpr long long kMaxPixels = 50'000'000;
+constexpr int kStepCentiseconds = 5;    // the speed bar's middle position
+constexpr int kHoldCentiseconds = 300;  // the hold before the animation loops
+constexpr int kLargestMessageNumber = 999;
+
+struct PlayOptions {
+  std::string Pattern;
+  std::string Output;
+  std::string Frames;
+  std::string Gif;
+  int Lines = -1;
+  int Width = 876;
+  int Height = 700;
+};
+
+std::string ParseOptions(const Args& args, PlayOptions& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool valued = a == "-o" || a == "--frames" || a == "--gif" || a == "--size" || a == "--lines";
+    if (valued && i + 1 >= args.size()) return a + " needs a value";
+    if (a == "-o") {
+      o.Output = args[++i];
+    } else if (a == "--frames") {
+      o.Frames = args[++i];
+    } else if (a == "--gif") {
+      o.Gif = args[++i];
+    } else if (a == "--size") {
+      if (!ParseSize(args[++i], o.Width, o.Height)) return "bad --size " + args[i];
+    } else if (a == "--lines") {
+      const std::string& n = args[++i];
+      try {
+        std::size_t used = 0;
+        const long lines = std::stol(n, &used);
+        if (used != n.size() || lines < 0 || lines > 100'000'000) return "bad --lines " + n;
+        o.Lines = static_cast<int>(lines);
+      } catch (const std::exception&) {
+        return "bad --lines " + n;
+      }
+    } else if (o.Pattern.empty() && !a.starts_with("-")) {
+      o.Pattern = a;
+    } else {
+      return "unexpected argument " + a;
+    }
+  }
+  if (o.Pattern.empty()) return "no pattern file given";
+  if (static_cast<long long>(o.Width) * o.Height > kMaxPixels) return "--size is too large";
+  return {};
+}
+
+// Message boxes become lines "number: text" on the error stream; every
+// question is answered with its first button.
+class StreamHost : public Host {
+ public:
+  StreamHost(std::ostream& err, Script script) : err_(err), script_(script) {}
+  int MessageBox(const std::string& text, int, const std::string&) override {
+    err_ << NumberOf(text) << ": " << text << "\n";
+    return kResultOk;
+  }
+
+ private:
+  // The host is told only the composed text; the number is found back from
+  // the table, the longest text that the message contains winning.
+  int NumberOf(const std::string& text) const {
+    int best = 0;
+    std::size_t bestLength = 0;
+    for (int n = 1; n <= kLargestMessageNumber; ++n) {
+      const std::string known = MessageText(script_, n);
+      if (!known.empty() && known.size() > bestLength && text.find(known) != std::string::npos) {
+        best = n;
+        bestLength = known.size();
+      }
+    }
+    return best;
+  }
+
+  std::ostream& err_;
+  Script script_;
+};
+
+bool SaveFrame(const QImage& image, const std::string& folder, int step, std::ostream& err) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%05d.png", step);
+  const std::string path = (std::filesystem::path(folder) / name).string();
+  if (image.save(QString::fromStdString(path), "PNG")) return true;
+  err << "vzkit play: cannot write " << path << "\n";
+  return false;
+}
+
+}  // namespace
+
+int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
+  PlayOptions options;
+  if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
+    err << "vzkit play: " << problem << "\n" << kUsage;
+    return 2;
+  }
+
+  std::string bytes, error;
+  std::int16_t version = 0;
+  Drawing drawing;
+  if (!ReadWholeFile(options.Pattern, bytes, error) ||
+      !DecodePattern(bytes, CodePage{}, version, drawing, error)) {
+    err << "vzkit play: " << options.Pattern << ": " << error << "\n";
+    return 1;
+  }
+  if (!options.Frames.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.Frames, ec);
+    if (!std::filesystem::is_directory(options.Frames)) {
+      err << "vzkit play: cannot create folder " << options.Frames << "\n";
+      return 1;
+    }
+  }
+  const std::string folder = std::filesystem::path(options.Pattern).parent_path().string();
+  const MediaRefs media = TakeMediaMarkers(drawing, folder);
+
+  EnsureGuiApplication();
+  QtSurface surface(options.Width, options.Height);
+  StreamHost host(err, Script::Simplified);
+  CanvasSession session;
+  session.Surface = &surface;
+  session.MessageHost = &host;
+  session.View = StartView(1.0f, options.Width, options.Height);
+  ApplyView(session.View, surface);
+  StartSession(session);
+  if (!media.PicturePath.empty()) {
+    const QImage image(QString::fromStdString(media.PicturePath));
+    if (image.isNull() || image.width() > 16384 || image.height() > 16384) {
+      err << "vzkit play: background picture " << media.PicturePath
+          << " cannot be read; played without it\n";
+    } else {
+      surface.SetBackColor(drawing.BackColor);
+      PaintBackground(surface, session.View, ToRaster(image), media.PicturePlacement);
+      session.PicturePlacement = media.PicturePlacement;
+    }
+  }
+
+  Animation animation;
+  AdoptLoadedLog(session, animation, drawing, LogOrigin::OpenDialog);
+  animation.RecordStartDrawing = drawing;  // also when there is nothing to play
+  session.CurrentDrawing = drawing;
+
+  std::unique_ptr<GifWriter> gif;
+  if (!options.Gif.empty()) gif = std::make_unique<GifWriter>(options.Width, options.Height);
+  bool framesOk = true;
+  auto picture = [&](int step) {
+    if (!options.Frames.empty() && framesOk)
+      framesOk = SaveFrame(surface.Image(), options.Frames, step, err);
+    if (gif) gif->AddFrame(surface.Image(), kStepCentiseconds);
+  };
+  RedrawCanvas(session);
+  picture(0);
+  PlayHeadless(session, animation, options.Lines, picture);
+  if (!framesOk) return 1;
+
+  if (gif) {
+    gif->HoldLast(kHoldCentiseconds);
+    if (const SaveResult r = SaveFileAtomically(options.Gif, gif->Bytes()); !r.Ok()) {
+      err << "vzkit play: cannot write " << options.Gif << ": " << r.Error << "\n";
+      return 1;
+    }
+  }
+  if (!options.Output.empty()) {
+    Drawing final = session.CurrentDrawing;
+    final.ActionLog.clear();
+    AddMediaMarkers(final, media.VideoPath, media.PicturePath, media.PicturePlacement);
+    if (const SaveResult r = WritePatternFile(options.Output, final); !r.Ok()) {
+      err << "vzkit play: cannot write " << options.Output << ": " << r.Error << "\n";
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace vz::app

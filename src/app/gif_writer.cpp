@@ -1,0 +1,201 @@
+// GIF89a: header, looping extension, per frame a control block, a local
+// colour table of 256 entries and LZW-compressed indices.
+#include "app/gif_writer.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace vz::app {
+
+namespace {
+
+constexpr int kCodeSize = 8;  // every frame has a 256-entry table
+constexpr int kClearCode = 1 << kCodeSize;
+constexpr int kEndCode = kClearCode + 1;
+constexpr int kMaxCode = 4095;
+constexpr int kMaxDelay = 65535;
+
+void Put16(std::string& out, int value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+class BitSink {
+ public:
+  void Put(int code, int width) {
+    buffer_ |= static_cast<std::uint32_t>(code) << bits_;
+    bits_ += width;
+    while (bits_ >= 8) {
+      bytes_ += static_cast<char>(buffer_ & 0xFF);
+      buffer_ >>= 8;
+      bits_ -= 8;
+    }
+  }
+  std::string Blocks() {
+    if (bits_ > 0) bytes_ += static_cast<char>(buffer_ & 0xFF);
+    bits_ = 0;
+    buffer_ = 0;
+    std::string out;
+    for (std::size_t at = 0; at < bytes_.size(); at += 255) {
+      const std::size_t n = std::min<std::size_t>(255, bytes_.size() - at);
+      out += static_cast<char>(n);
+      out.append(bytes_, at, n);
+    }
+    out += '\0';
+    return out;
+  }
+
+ private:
+  std::uint32_t buffer_ = 0;
+  int bits_ = 0;
+  std::string bytes_;
+};
+
+// 3 bits of red and green, 2 of blue: for frames of more than 256 colours.
+std::uint8_t Reduced(std::uint32_t rgb) {
+  return static_cast<std::uint8_t>(((rgb >> 16) & 0xE0) | ((rgb >> 11) & 0x1C) | ((rgb >> 6) & 0x03));
+}
+std::uint32_t ReducedColour(int index) {
+  const std::uint32_t r = (index >> 5) & 7, g = (index >> 2) & 7, b = index & 3;
+  return ((r * 255 / 7) << 16) | ((g * 255 / 7) << 8) | (b * 255 / 3);
+}
+
+}  // namespace
+
+std::string GifLzw(const std::vector<std::uint8_t>& indices) {
+  BitSink sink;
+  std::unordered_map<std::uint32_t, int> table;
+  int width = kCodeSize + 1;
+  int next = kEndCode + 1;
+  sink.Put(kClearCode, width);
+  if (indices.empty()) {
+    sink.Put(kEndCode, width);
+    return sink.Blocks();
+  }
+  int prefix = indices[0];
+  for (std::size_t i = 1; i < indices.size(); ++i) {
+    const std::uint8_t c = indices[i];
+    const std::uint32_t key = (static_cast<std::uint32_t>(prefix) << 8) | c;
+    const auto found = table.find(key);
+    if (found != table.end()) {
+      prefix = found->second;
+      continue;
+    }
+    sink.Put(prefix, width);
+    table.emplace(key, next);
+    // Widen once the code just assigned no longer fits, as decoders expect.
+    if (next >= (1 << width)) ++width;
+    if (next == kMaxCode) {
+      sink.Put(kClearCode, width);
+      table.clear();
+      width = kCodeSize + 1;
+      next = kEndCode + 1;
+    } else {
+      ++next;
+    }
+    prefix = c;
+  }
+  sink.Put(prefix, width);
+  sink.Put(kEndCode, width);
+  return sink.Blocks();
+}
+
+GifWriter::GifWriter(int width, int height) : width_(width), height_(height) {}
+
+void GifWriter::AddFrame(const QImage& image, int delay) {
+  QImage frame = image.convertToFormat(QImage::Format_RGB32);
+  if (frame.width() != width_ || frame.height() != height_)
+    frame = frame.scaled(width_, height_).convertToFormat(QImage::Format_RGB32);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = 0; x < width_; ++x) pixels[static_cast<std::size_t>(y) * width_ + x] = line[x] & 0xFFFFFF;
+  }
+
+  int left = 0, top = 0, right = width_ - 1, bottom = height_ - 1;
+  if (!previous_.empty()) {
+    left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+        if (pixels[at] == previous_[at]) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    if (right < 0) {
+      HoldLast(delay);
+      return;
+    }
+  }
+
+  Frame f;
+  f.Left = left, f.Top = top, f.Width = right - left + 1, f.Height = bottom - top + 1;
+  f.Delay = std::clamp(delay, 0, kMaxDelay);
+  f.Indices.reserve(static_cast<std::size_t>(f.Width) * f.Height);
+  std::unordered_map<std::uint32_t, std::uint8_t> colours;
+  bool reduced = false;
+  for (int y = top; y <= bottom && !reduced; ++y)
+    for (int x = left; x <= right; ++x) {
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width_ + x];
+      if (colours.count(rgb) != 0) continue;
+      if (colours.size() == 256) {
+        reduced = true;
+        break;
+      }
+      colours.emplace(rgb, static_cast<std::uint8_t>(colours.size()));
+      f.Palette.push_back(rgb);
+    }
+  if (reduced) {
+    f.Palette.clear();
+    for (int i = 0; i < 256; ++i) f.Palette.push_back(ReducedColour(i));
+  }
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width_ + x];
+      f.Indices.push_back(reduced ? Reduced(rgb) : colours[rgb]);
+    }
+  frames_.push_back(std::move(f));
+  previous_ = std::move(pixels);
+}
+
+void GifWriter::HoldLast(int delay) {
+  if (frames_.empty()) return;
+  frames_.back().Delay = std::clamp(frames_.back().Delay + delay, 0, kMaxDelay);
+}
+
+std::string GifWriter::Bytes() const {
+  std::string out = "GIF89a";
+  Put16(out, width_);
+  Put16(out, height_);
+  out += '\0';  // no global colour table
+  out += '\0';
+  out += '\0';
+  out += "\x21\xFF\x0BNETSCAPE2.0\x03\x01";
+  Put16(out, 0);  // loop for ever
+  out += '\0';
+  for (const Frame& f : frames_) {
+    out += "\x21\xF9\x04";
+    out += '\x04';  // keep the frame: the next one draws only what changed
+    Put16(out, f.Delay);
+    out += '\0';
+    out += '\0';
+    out += '\x2C';
+    Put16(out, f.Left);
+    Put16(out, f.Top);
+    Put16(out, f.Width);
+    Put16(out, f.Height);
+    out += '\x87';  // local table of 256 entries
+    for (int i = 0; i < 256; ++i) {
+      const std::uint32_t rgb = i < static_cast<int>(f.Palette.size()) ? f.Palette[i] : 0;
+      out += static_cast<char>((rgb >> 16) & 0xFF);
+      out += static_cast<char>((rgb >> 8) & 0xFF);
+      out += static_cast<char>(rgb & 0xFF);
+    }
+    out += static_cast<char>(kCodeSize);
+    out += GifLzw(f.Indices);
+  }
+  out += '\x3B';
+  return out;
+}
+
+}  // namespace vz::app

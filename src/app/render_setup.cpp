@@ -1,0 +1,85 @@
+// Helpers of the headless drawing commands.
+#include "app/render_setup.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <exception>
+
+namespace vz::app {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    const long w = std::stol(text.substr(0, x), &used);
+    if (used != x) return false;
+    const std::string rest = text.substr(x + 1);
+    const long h = std::stol(rest, &used);
+    if (used != rest.size() || w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vzkit";
+  static char* argv[] = {name, nullptr};
+  // Lives until the process ends; destroying it at exit races the font cache.
+  new QGuiApplication(argc, argv);
+}
+
+RasterImage ToRaster(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  RasterImage raster;
+  raster.Width = rgb.width();
+  raster.Height = rgb.height();
+  raster.Pixels.resize(std::size_t(raster.Width) * raster.Height);
+  for (int y = 0; y < raster.Height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < raster.Width; ++x) {
+      raster.Pixels[std::size_t(y) * raster.Width + x] = line[x] & 0xFFFFFF;
+    }
+  }
+  return raster;
+}
+
+void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterImage& picture,
+                     const Segment& placement) {
+  const double W = double(view.ViewRight) - view.ViewLeft;
+  const double H = double(view.ViewTop) - view.ViewBottom;
+  const double w = picture.Width / double(view.PixelsPerUnitX);
+  const double h = picture.Height / double(view.PixelsPerUnitY);
+  double width = w, height = h, left, top;
+  if (w > W || h > H) {
+    const double a = w / h;
+    if (a > W / H) {
+      width = W, height = W / a;
+      left = view.ViewLeft, top = view.ViewTop - (H - height) / 2;
+    } else {
+      height = H, width = H * a;
+      left = view.ViewLeft + (W - width) / 2, top = view.ViewTop;
+    }
+  } else {
+    left = view.ViewLeft + (W - w) / 2;
+    top = view.ViewTop - (H - h) / 2;
+  }
+  double scale = placement.To.Aux / 1000.0;
+  if (scale > 0) {
+    left = placement.From.X;
+    top = placement.From.Y;
+  } else {
+    scale = 1;
+  }
+  surface.PaintPicture(picture, float(left), float(top), float(width * scale),
+                       float(-height * scale));
+  surface.SnapshotAsBackground();
+}
+
+}  // namespace vz::app

@@ -1,0 +1,199 @@
+// The play command end to end: arguments, unreadable input, the final
+// drawing it writes, the messages of the replay, per-step pictures and the
+// animated GIF.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "app/commands.h"
+#include "app/gif_writer.h"
+#include "model/file_io.h"
+#include "model/pattern_file.h"
+
+namespace vz::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A rectangle dragged from (0, 0) to (1, 1) (the release point is not a
+// corner), a perimeter press on empty canvas (message 13), then a circle of
+// radius 1 about (-3, -3).
+constexpr const char* kLog =
+    "D,43,1,0,0,0,;M,1,0,1,1,;U,43,1,0,2,2,;"
+    "D,51,1,0,5,5,;U,51,1,0,5,5,;"
+    "D,44,1,0,-3,-3,;M,1,0,-2,-3,;U,44,1,0,-2,-3,;";
+constexpr int kLogLines = 8;
+
+// Canvas units to pixels of the start-up view of 876 x 700: 25 per unit,
+// origin in the middle.
+QPoint Pixel(float x, float y) { return QPoint(438 + int(x * 25), 350 - int(y * 25)); }
+
+struct PlayCommand : ::testing::Test {
+  fs::path Dir;
+  std::ostringstream Out;
+  std::ostringstream Err;
+
+  void SetUp() override {
+    Dir = fs::temp_directory_path() /
+          ("vzkit_play_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  std::string Path(const std::string& name) const { return (Dir / name).string(); }
+
+  std::string WritePattern(const std::string& log) {
+    Drawing d = MakeBlankDrawing();
+    d.ActionLog = log;
+    const std::string path = Path("anim.vzl");
+    EXPECT_TRUE(WritePatternFile(path, d).Ok());
+    return path;
+  }
+
+  Drawing ReadPattern(const std::string& path) {
+    std::string bytes, error;
+    std::int16_t version = 0;
+    Drawing d;
+    EXPECT_TRUE(ReadWholeFile(path, bytes, error) &&
+                DecodePattern(bytes, CodePage{}, version, d, error))
+        << error;
+    return d;
+  }
+
+  int Run(Args args) { return RunPlay(args, Out, Err); }
+};
+
+TEST_F(PlayCommand, RejectsBadArgumentsAndUnreadableFiles) {
+  const std::string p = WritePattern(kLog);
+  const Args usage[] = {{},
+                        {p, "-o"},
+                        {p, "--lines", "-1"},
+                        {p, "--lines", "3x"},
+                        {p, "--size", "10"},
+                        {p, "--size", "9000x9000"},
+                        {p, "--speed", "3"},
+                        {p, p}};
+  for (const Args& args : usage) {
+    Err.str("");
+    EXPECT_EQ(Run(args), 2) << ::testing::PrintToString(args);
+    EXPECT_NE(Err.str().find("usage:"), std::string::npos);
+  }
+  EXPECT_EQ(Run({Path("missing.vzl")}), 1);
+  {
+    const std::string junk = Path("junk.vzl");
+    ASSERT_TRUE(SaveFileAtomically(junk, "\x32\x00garbage").Ok());
+    EXPECT_EQ(Run({junk}), 1);
+  }
+}
+
+TEST_F(PlayCommand, WritesTheFinalDrawingWithoutItsLogAndReportsMessages) {
+  const std::string out = Path("out.vzl");
+  ASSERT_EQ(Run({WritePattern(kLog), "-o", out}), 0) << Err.str();
+  const Drawing d = ReadPattern(out);
+  ASSERT_EQ(d.ShapeCount, 2);
+  EXPECT_EQ(d.Shapes[1].VertexCount, 4);
+  EXPECT_FLOAT_EQ(d.Shapes[1].Vertices[3].X, 1);
+  EXPECT_EQ(d.Shapes[2].VertexCount, 36);  // the player's circle
+  EXPECT_EQ(d.Shapes[1].FillColor, 0xFFAA00);
+  EXPECT_EQ(d.ActionLog, "");
+  EXPECT_EQ(Err.str(), "13: 请选取一个图形!\n");
+}
+
+TEST_F(PlayCommand, LinesStopsEarly) {
+  const std::string out = Path("out.vzl");
+  ASSERT_EQ(Run({WritePattern(kLog), "--lines", "3", "-o", out}), 0) << Err.str();
+  EXPECT_EQ(ReadPattern(out).ShapeCount, 1);
+  EXPECT_EQ(Err.str(), "");
+  ASSERT_EQ(Run({WritePattern(kLog), "--lines", "0", "-o", out}), 0) << Err.str();
+  EXPECT_EQ(ReadPattern(out).ShapeCount, 0);
+}
+
+TEST_F(PlayCommand, WritesAPicturePerStepAsTheCanvasShowsIt) {
+  const std::string frames = Path("frames/deeper");
+  ASSERT_EQ(Run({WritePattern(kLog), "--frames", frames}), 0) << Err.str();
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(frames)) count += entry.is_regular_file();
+  EXPECT_EQ(count, kLogLines + 1);
+
+  const QImage start(QString::fromStdString(frames + "/frame_00000.png"));
+  const QImage band(QString::fromStdString(frames + "/frame_00007.png"));
+  const QImage last(QString::fromStdString(frames + "/frame_00008.png"));
+  ASSERT_FALSE(start.isNull() || band.isNull() || last.isNull());
+  EXPECT_EQ(start.size(), QSize(876, 700));
+  const QPoint inRectangle = Pixel(.5f, .5f);
+  EXPECT_EQ(start.pixel(inRectangle) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(last.pixel(inRectangle) & 0xFFFFFF, 0x00AAFFu);  // 0xFFAA00 as 0xBBGGRR
+  // The circle's rubber band is drawn during its move; the rim point lies on it.
+  EXPECT_NE(band.pixel(Pixel(-3, -2)) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(band.pixel(Pixel(-3, -3)) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(PlayCommand, SizeChangesThePictures) {
+  const std::string frames = Path("frames");
+  ASSERT_EQ(Run({WritePattern(kLog), "--lines", "1", "--frames", frames, "--size", "300x200"}), 0);
+  EXPECT_EQ(QImage(QString::fromStdString(frames + "/frame_00001.png")).size(), QSize(300, 200));
+}
+
+TEST_F(PlayCommand, GifHoldsEveryChangeAndEndsOnTheFinalPicture) {
+  const std::string gif = Path("anim.gif");
+  const std::string frames = Path("frames");
+  ASSERT_EQ(Run({WritePattern(kLog), "--gif", gif, "--frames", frames}), 0) << Err.str();
+  QImageReader reader(QString::fromStdString(gif));
+  ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+  EXPECT_EQ(reader.loopCount(), -1);
+  QImage frame, last;
+  int frames_read = 0;
+  while (reader.read(&frame)) {
+    last = frame.convertToFormat(QImage::Format_RGB32);
+    ++frames_read;
+  }
+  EXPECT_GE(frames_read, 3);
+  EXPECT_LE(frames_read, kLogLines + 1);  // unchanged steps only lengthen a frame
+  const QImage expected =
+      QImage(QString::fromStdString(frames + "/frame_00008.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(last.size(), expected.size());
+  EXPECT_EQ(last, expected);
+}
+
+TEST(GifLzwTest, LongAndVariedStreamsDecode) {
+  // Enough distinct runs to fill the code table several times over.
+  QImage image(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) image.setPixel(x, y, qRgb((x * 7 + y) % 256, (x ^ y) % 256, y % 256));
+  GifWriter writer(300, 200);
+  writer.AddFrame(image, 10);
+  const std::string bytes = writer.Bytes();
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), "GIF"));
+  // More than 256 colours: each channel is reduced, but stays close.
+  decoded = decoded.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 200; y += 17)
+    for (int x = 0; x < 300; x += 13) {
+      const QRgb a = image.pixel(x, y), b = decoded.pixel(x, y);
+      EXPECT_LE(std::abs(qRed(a) - qRed(b)), 36);
+      EXPECT_LE(std::abs(qBlue(a) - qBlue(b)), 85);
+    }
+}
+
+TEST(PlayProgram, RunsAsASubcommand) {
+  const fs::path dir = fs::temp_directory_path() / "vzkit_play_program";
+  fs::create_directories(dir);
+  Drawing d = MakeBlankDrawing();
+  d.ActionLog = kLog;
+  ASSERT_TRUE(WritePatternFile((dir / "a.vzl").string(), d).Ok());
+  const std::string command = std::string(VZKIT_BINARY) + " play " + (dir / "a.vzl").string() +
+                              " -o " + (dir / "b.vzl").string() + " 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(fs::exists(dir / "b.vzl"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vz::app
