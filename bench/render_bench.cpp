@@ -219,10 +219,14 @@ void BM_XorRubberBandStep(benchmark::State& state) {
   Shape band = scene.Pattern.Shapes[3];  // a 72-point circle
   surface.SetDrawMode(kDrawXor);
   DrawShapeOutline(surface, band, 0x007777, 0);
+  // The band swings to and fro so that every step draws on the canvas; a
+  // band drifting off it would be clipped and look cheaper the longer it ran.
+  float step = 0.04f;
   for (auto _ : state) {
     DrawShapeOutline(surface, band, 0x007777, 0);
-    for (int k = 1; k <= band.VertexCount; ++k) band.Vertices[k].X += 0.04f;
+    for (int k = 1; k <= band.VertexCount; ++k) band.Vertices[k].X += step;
     DrawShapeOutline(surface, band, 0x007777, 0);
+    step = -step;
   }
   benchmark::DoNotOptimize(surface.Image().constBits());
 }
