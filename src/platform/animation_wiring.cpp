@@ -1,0 +1,139 @@
+// Qt events of the animation frame into recording and playback.
+#include "platform/animation_wiring.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "animation/playback.h"
+#include "platform/qt_surface.h"
+
+namespace vz::platform {
+
+namespace {
+
+constexpr int kRecord = 0;
+constexpr int kStop = 1;
+constexpr int kPlay = 2;
+constexpr int kDelete = 3;
+constexpr int kPause = 4;
+constexpr int kFirstButtonHelp = 37;  // help texts 37..41, one per button
+
+}  // namespace
+
+AnimationControls FindAnimationControls(const std::function<QWidget*(const QString&)>& control) {
+  AnimationControls c;
+  for (int i = 0; i < 5; ++i)
+    c.Buttons[i] = qobject_cast<QAbstractButton*>(control(QString("Command6(%1)").arg(i)));
+  c.Speed = qobject_cast<QScrollBar*>(control("HScroll2"));
+  c.PaletteImage = qobject_cast<QLabel*>(control("Picture5(0)"));
+  return c;
+}
+
+AnimationWiring::AnimationWiring(CanvasSession& session, AnimationControls controls,
+                                 QObject* parent)
+    : QObject(parent),
+      session_(session),
+      controls_(controls),
+      clock_([this] {
+        const int before = animation_.StepIndex;
+        PlaybackTick(session_, animation_);
+        if (animation_.StepIndex != before) emit stepped();
+      }) {
+  animation_.Clock = &clock_;
+  animation_.ButtonsChanged = [this] { SyncButtons(); };
+  animation_.PaletteImageColour = [this](float x, float y) { return PaletteImageColour(x, y); };
+  session_.Hooks.PlaybackTimer = [this](bool on) { SetPlaybackTimer(animation_, on); };
+
+  for (int i = 0; i < 5; ++i) {
+    QAbstractButton* button = controls_.Buttons[i];
+    if (button == nullptr) continue;
+    connect(button, &QAbstractButton::clicked, this, [this, i] { Button(i); });
+    button->installEventFilter(this);
+  }
+  // The bar shows 50 from the layout pass, but the delay stays at its start
+  // value until the bar is first moved.
+  if (controls_.Speed != nullptr)
+    connect(controls_.Speed, &QScrollBar::valueChanged, this,
+            [this](int v) { SpeedChanged(animation_, v); });
+  SyncButtons();
+}
+
+AnimationWiring::~AnimationWiring() {
+  // The session may outlive the wiring; its text commits must not reach us.
+  session_.Hooks.PlaybackTimer = nullptr;
+  clock_.SetTimer(false);
+}
+
+void AnimationWiring::Button(int index) {
+  switch (index) {
+    case kRecord:
+      StartRecording(session_, animation_);
+      break;
+    case kStop:
+      StopAnimation(session_, animation_);
+      break;
+    case kPlay:
+      if (controls_.Speed != nullptr) animation_.Speed = controls_.Speed->value();
+      StartPlayback(session_, animation_);
+      break;
+    case kDelete:
+      DeleteLog(session_, animation_);
+      break;
+    case kPause:
+      PausePlayback(session_, animation_);
+      break;
+    default:
+      return;
+  }
+  emit stepped();
+}
+
+void AnimationWiring::SyncButtons() {
+  const AnimationButtons& b = animation_.Buttons;
+  const auto set = [this](int i, bool visible, bool enabled) {
+    if (controls_.Buttons[i] == nullptr) return;
+    controls_.Buttons[i]->setVisible(visible);
+    controls_.Buttons[i]->setEnabled(enabled);
+  };
+  set(kRecord, true, b.RecordEnabled);
+  set(kStop, true, b.StopEnabled);
+  set(kPlay, b.PlayVisible, b.PlayEnabled);
+  set(kDelete, true, b.DeleteEnabled);
+  set(kPause, b.PauseVisible(), b.PauseEnabled);
+  // Pause lies on top of play.
+  if (controls_.Buttons[kPlay] != nullptr && controls_.Buttons[kPause] != nullptr)
+    controls_.Buttons[kPause]->setGeometry(controls_.Buttons[kPlay]->geometry());
+}
+
+bool AnimationWiring::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::RightButton) return QObject::eventFilter(watched, event);
+  for (int i = 0; i < 5; ++i)
+    if (controls_.Buttons[i] == watched) {
+      if (session_.Hooks.ShowHelp) session_.Hooks.ShowHelp(kFirstButtonHelp + i);
+      return true;
+    }
+  return QObject::eventFilter(watched, event);
+}
+
+Color AnimationWiring::PaletteImageColour(float x, float y) const {
+  // The line already put the recorded colour on the swatch; it stands in
+  // when the picture cannot answer.
+  const Color recorded = session_.Palette.SwatchColor;
+  if (controls_.PaletteImage == nullptr || controls_.PaletteImage->pixmap().isNull())
+    return recorded;
+  const QImage image = controls_.PaletteImage->pixmap().toImage();
+  const QPoint at(static_cast<int>(x), static_cast<int>(y));
+  if (!image.valid(at)) return recorded;
+  return FromQRgb(image.pixel(at));
+}
+
+AnimationWiring* BindAnimationControls(CanvasSession& session,
+                                       const std::function<QWidget*(const QString&)>& control,
+                                       QObject* parent) {
+  return new AnimationWiring(session, FindAnimationControls(control), parent);
+}
+
+}  // namespace vz::platform
