@@ -16,14 +16,16 @@ SidePanel ToggleLibraryPane(SidePanel panel) {
 }
 
 MainLayout PlaceSidePanel(const MainLayout& start, const SidePanel& panel) {
+  // Showing the column again gives back exactly the layout pass's regions.
+  if (panel.NoteShown && !panel.LibraryShown) return start;
   MainLayout l = start;
   const int w = l.ScreenWidthPx;
   const int h = l.ScreenHeightPx;
   const int m = kLayoutMargin;
 
   if (panel.NoteShown) {
-    // The note box starts under the library pane when that is open.
-    l.Text2.Top = panel.LibraryShown ? start.Frame5.Height + m : start.Text2.Top;
+    // The note box starts under the open library pane.
+    l.Text2.Top = start.Frame5.Height + m;
     l.Text2.Height = std::max(0, h - kBottomReserve - l.Text2.Top - m);
     l.Picture1.Width = l.Text2.Left;
     l.Text1.Width = std::max(0, w - l.Text1.Left - l.Text2.Width - m);

@@ -1,0 +1,155 @@
+// The whole main window offscreen: tool buttons and the Edit and Measure
+// menus reaching the canvas tools, and the side-panel toggles.
+#include "platform/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "application.h"
+#include "platform/canvas_widget.h"
+
+namespace vz::platform {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    folder = std::make_unique<QTemporaryDir>();
+    window = std::make_unique<MainWindow>(ScreenSettings{},
+                                          folder->filePath("RofScr.vzd").toStdString(),
+                                          folder->path().toStdString());
+    window->Load(QSize(1280, 1024));
+    window->setGeometry(0, 0, 1280, 934);
+    window->show();
+  }
+
+  CanvasWidget& Canvas() { return *qobject_cast<CanvasWidget*>(window->Canvas()); }
+
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, Canvas().mapToGlobal(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Canvas(), &event);
+  }
+  void Click(QPoint at) {
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  }
+  void Drag(QPoint from, QPoint to) {
+    Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  }
+  void Rectangle(QPoint from, QPoint to) {
+    window->ToolButton(15)->click();
+    Drag(from, to);
+  }
+  QString RowText(int row) {
+    return qobject_cast<QLabel*>(window->Control(IndexedName("Label4", row)))->text();
+  }
+  int ShapeCount() { return window->Session().CurrentDrawing.ShapeCount; }
+
+  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
+  QAction* undo = window->MenuItem("Undo");
+  QAction* redo = window->MenuItem("Redo");
+  EXPECT_FALSE(undo->isEnabled());
+  for (int i = 0; i < 12; ++i) Rectangle(QPoint(20 + 30 * i, 40), QPoint(40 + 30 * i, 80));
+  ASSERT_EQ(ShapeCount(), 12);
+
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(undo->isEnabled()) << "step " << i;
+    undo->trigger();
+  }
+  EXPECT_EQ(ShapeCount(), 2);
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+
+  redo->trigger();
+  EXPECT_EQ(ShapeCount(), 3);
+  // The canvas shows what the history gave back.
+  const QColor drawn = Canvas().Surface().Image().pixelColor(20 + 30 * 2 + 10, 60);
+  EXPECT_EQ(drawn, QColor(0x00, 0xAA, 0xFF));
+}
+
+TEST_F(MainWindowTest, MeasureMenuFillsAndEmptiesTheTable) {
+  QWidget* table = window->Control("Frame7");
+  Rectangle(QPoint(100, 100), QPoint(200, 200));  // 4 by 4 units
+
+  window->MenuItem("C_Girth")->trigger();
+  EXPECT_TRUE(table->isVisible());
+  Click(QPoint(150, 150));
+  EXPECT_TRUE(RowText(1).endsWith("16.0")) << RowText(1).toStdString();
+  EXPECT_EQ(window->Session().State.Tool, 0);
+
+  window->MenuItem("Presdn")->trigger();
+  EXPECT_TRUE(RowText(1).endsWith("16.000")) << RowText(1).toStdString();
+
+  window->MenuItem("C_AreaOfPlg")->trigger();
+  Click(QPoint(150, 150));
+  EXPECT_TRUE(RowText(2).endsWith("16.000")) << RowText(2).toStdString();
+
+  // EraseX: the clicked row goes, the rows below move up.
+  window->MenuItem("EraseX")->trigger();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window->Control("Label4(1)"), &press);
+  EXPECT_TRUE(RowText(1).endsWith("16.000"));
+  EXPECT_TRUE(RowText(2).isEmpty());
+  EXPECT_EQ(window->Session().State.Tool, 0);
+
+  window->MenuItem("ShowTable")->trigger();
+  EXPECT_FALSE(table->isVisible());
+  window->MenuItem("ShowTable")->trigger();
+  EXPECT_TRUE(table->isVisible());
+
+  window->MenuItem("Erase")->trigger();
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_TRUE(RowText(1).isEmpty());
+}
+
+TEST_F(MainWindowTest, SidePanelTogglesResizeTheCanvas) {
+  QWidget* note = window->Control("Text2");
+  QWidget* library = window->Control("Frame5");
+  auto* canvasToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(0)"));
+  auto* libraryToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(1)"));
+  ASSERT_EQ(Canvas().width(), 957);
+  const float startRight = window->Session().View.ViewRight;
+
+  canvasToggle->click();
+  EXPECT_FALSE(note->isVisible());
+  EXPECT_EQ(Canvas().width(), 1277);
+  EXPECT_NEAR(window->Session().View.ViewRight, 1277 / 25.0 / 2, 1e-3);
+  libraryToggle->click();  // no effect while the column is hidden
+  EXPECT_FALSE(library->isVisible());
+
+  canvasToggle->click();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(Canvas().width(), 957);
+  EXPECT_FLOAT_EQ(window->Session().View.ViewRight, startRight);
+
+  libraryToggle->click();
+  EXPECT_TRUE(library->isVisible());
+  EXPECT_EQ(note->y(), library->height() + 3);
+}
+
+TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
+  window->ToolButton(16)->click();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window->ToolButton(15), &press);
+  EXPECT_EQ(window->Session().State.Tool, 44);
+  const auto* help = qobject_cast<QPlainTextEdit*>(window->Control("Text1"));
+  EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+}  // namespace
+}  // namespace vz::platform
