@@ -174,8 +174,37 @@ test_draw_and_undo() {
   stop_program
 }
 
+# --- A colour from the palette, a polygon closed by a double click -------
+test_palette_and_polygon() {
+  start_program || { fail "the window did not come up"; return; }
+  local px py
+  read -r px py _ <<<"$(value_of 'place Picture5\(0\)')"
+  # The first cell of the colour image's second row is pure red.
+  xdotool mousemove $((px + 4)) $((py + 14)) sleep 0.1 click 1
+  sleep 0.2
+  click 'Command10(8)'
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  for corner in "100 100" "260 120" "220 260"; do
+    read -r x y <<<"$corner"
+    xdotool mousemove $((left + x)) $((top + y)) sleep 0.1 click 1 sleep 0.2
+  done
+  xdotool mousemove $((left + 90)) $((top + 240)) sleep 0.1 click --repeat 2 --delay 80 1
+  sleep 0.3
+  wait_for '^shape\(1\)=kind 0 points 4 fill 255 ' && pass "red polygon of four corners" ||
+    fail "polygon: $(value_of 'shape\(1\)')"
+  xdotool mousemove 640 700
+  sleep 0.3
+  screenshot polygon
+  local inside
+  inside=$(pixel_at "$OUT/polygon.png" $((left + 170)) $((top + 170)))
+  [ "$inside" = "#FF0000" ] && pass "polygon filled red" || fail "polygon inside is $inside"
+  stop_program
+}
+
 test_title_help_language
 test_draw_and_undo
+test_palette_and_polygon
 
 echo "screenshots in $OUT"
 [ "$FAILURES" -eq 0 ]
