@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/about_dialog.h"
+#include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
 #include "platform/desktop_launch.h"
@@ -58,6 +59,9 @@ void MainWindow::WireTools() {
   input_ = new CanvasInput(session_, qobject_cast<CanvasWidget*>(Canvas()), this);
   connect(wiring_, &ToolWiring::canvasChanged, this, &MainWindow::AfterCanvasEvent);
   connect(input_, &CanvasInput::canvasChanged, wiring_, &ToolWiring::SyncControls);
+  AnimationWiring* animation = BindAnimationControls(session_, control, this);
+  // A replayed step may change the palettes, lists and read-outs.
+  connect(animation, &AnimationWiring::stepped, wiring_, &ToolWiring::SyncControls);
   for (int i = 0; i < 2; ++i) {
     if (QAbstractButton* toggle = qobject_cast<QAbstractButton*>(Control(IndexedName("Command2", i))))
       connect(toggle, &QAbstractButton::clicked, this, [this, i] { ToggleSidePanel(i); });
