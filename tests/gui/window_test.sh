@@ -129,6 +129,11 @@ test_title_help_language() {
     fail "File menu after switching: $(value_of 'menu File_Menu')"; fi
   wait_for '^tooltip Command10\(15\)=作矩形$' && wait_for '^tooltip Command10\(8\)=作多邊形$' &&
     pass "traditional tooltips" || fail "tooltip: $(value_of 'tooltip Command10\(8\)')"
+  # The choice is kept for the next start: 1.25 + 10 for traditional.
+  local stored
+  stored=$(od -An -tx1 "$WORK/config/VZ_Kit/RofScr.vzd" | tr -d ' \n')
+  [ "$stored" = "00003441" ] && pass "traditional stored as 11.25" ||
+    fail "settings file holds $stored"
   xdotool mousemove 640 400
   sleep 0.3
   screenshot window-traditional
