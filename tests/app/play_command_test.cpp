@@ -161,6 +161,19 @@ TEST_F(PlayCommand, GifHoldsEveryChangeAndEndsOnTheFinalPicture) {
   EXPECT_EQ(last, expected);
 }
 
+TEST_F(PlayCommand, HostileLogsFinish) {
+  const std::string out = Path("out.vzl");
+  const std::string huge = "1E+38";
+  const std::string log = "D,44,1,0,0,0,;M,1,0," + huge + ",-" + huge + ",;U,44,1,0,0,0,;" +
+                          "D,45,1,0,0,0,30000,;M,1,0,1E+30,0,;U,45,1,0,1,1,;" +
+                          "D,43,1,0,-1E+30,1E+30,;M,1,0,1E+30,-1E+30,;U,43,1,0,0,0,;" +
+                          "D,381,1,0,1E+30,1,;U,381,1,0,0,0,;D,381,1,0,-1E+30,5,;B,1;" +
+                          "T, 99999* 1E+30*-1E+30* 9E+99*" + std::string(300, 'x') + "* 32000*;" +
+                          "C,7,1,0,1,1,1,;S,99,1,0,1,1,;G,1;D,51,1,0,nan,inf,;";
+  ASSERT_EQ(Run({WritePattern(log), "-o", out, "--frames", Path("f")}), 0) << Err.str();
+  EXPECT_GE(ReadPattern(out).ShapeCount, 1);
+}
+
 TEST(GifLzwTest, LongAndVariedStreamsDecode) {
   // Enough distinct runs to fill the code table several times over.
   QImage image(300, 200, QImage::Format_RGB32);
