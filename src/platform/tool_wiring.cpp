@@ -213,10 +213,13 @@ void ToolWiring::SyncControls() {
       list->clear();
       for (const std::string& row : state.Rows) list->addItem(QString::fromStdString(row));
     }
-    list->setVisible(state.Visible);
-    // The scroll range follows the item layout, which Qt otherwise runs later.
-    list->doItemsLayout();
-    list->verticalScrollBar()->setValue(state.TopIndex);
+    // Runs after every pointer move: touch the list only when it differs.
+    if (list->isHidden() == state.Visible) list->setVisible(state.Visible);
+    if (list->verticalScrollBar()->value() != state.TopIndex) {
+      // The scroll range follows the item layout, which Qt otherwise runs later.
+      list->doItemsLayout();
+      list->verticalScrollBar()->setValue(state.TopIndex);
+    }
   }
   if (controls_.Brightness != nullptr) controls_.Brightness->setValue(session_.Palette.Brightness);
   ShowSwatch(session_.Palette.SwatchColor);
