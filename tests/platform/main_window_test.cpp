@@ -80,6 +80,19 @@ TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
   EXPECT_EQ(drawn, QColor(0x00, 0xAA, 0xFF));
 }
 
+// The release leaves the snap marker on the corner it ended at; a redraw
+// from a menu wipes it, and the next hover must not xor it back as a ghost.
+TEST_F(MainWindowTest, NoMarkerGhostAfterARedrawFromTheMenu) {
+  Rectangle(QPoint(100, 100), QPoint(200, 200));
+  window->MenuItem("Undo")->trigger();
+  Mouse(QEvent::MouseMove, QPoint(600, 600), Qt::NoButton, Qt::NoButton);
+  const QImage& canvas = Canvas().Surface().Image();
+  int marked = 0;
+  for (int y = 80; y < 220; ++y)
+    for (int x = 80; x < 220; ++x) marked += canvas.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_EQ(marked, 0);
+}
+
 TEST_F(MainWindowTest, MeasureMenuFillsAndEmptiesTheTable) {
   QWidget* table = window->Control("Frame7");
   Rectangle(QPoint(100, 100), QPoint(200, 200));  // 4 by 4 units
