@@ -244,6 +244,13 @@ bool ToolWiring::eventFilter(QObject* watched, QEvent* event) {
   const bool press = type == QEvent::MouseButtonPress;
   const bool release = type == QEvent::MouseButtonRelease;
   const bool move = type == QEvent::MouseMove;
+  // A quick pointer can leave the palette without one move over its frame;
+  // the swatch must not keep showing the colour it hovered last.
+  if (type == QEvent::Leave && watched == controls_.PaletteImage) {
+    LeavePalette(session_.Palette);
+    ShowSwatch(session_.Palette.SwatchColor);
+    return false;
+  }
   if (!press && !release && !move) return QObject::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const QPoint at = mouse->position().toPoint();

@@ -130,6 +130,16 @@ TEST_F(ToolWiringTest, PaletteImagePressPicksTheCellColour) {
   EXPECT_EQ(swatch.pixmap().toImage().pixelColor(0, 0), QColor(0x00, 0x80, 0xFF));
 }
 
+TEST_F(ToolWiringTest, SwatchReturnsToTheCurrentColourWhenThePointerLeavesThePalette) {
+  QMouseEvent hover(QEvent::MouseMove, QPointF(15, 5), QPointF(15, 5), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&paletteImage, &hover);
+  EXPECT_EQ(swatch.pixmap().toImage().pixelColor(0, 0), QColor(0x00, 0x80, 0xFF));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&paletteImage, &leave);
+  EXPECT_EQ(swatch.pixmap().toImage().pixelColor(0, 0), QColor(0x00, 0xAA, 0xFF));
+}
+
 TEST_F(ToolWiringTest, CtrlCIsTheCopyCharacter) {
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 2), 3);
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 0), Qt::Key_C);
