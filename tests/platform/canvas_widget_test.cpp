@@ -7,19 +7,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "application.h"
 #include "render/canvas_view.h"
 
 namespace vz::platform {
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "vzkit_platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
 
 struct CanvasWidgetFixture : ::testing::Test {
   void SetUp() override { EnsureApplication(); }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "application.h"
 #include "render/canvas_view.h"
 #include "render/grid.h"
 #include "render/renderer.h"
@@ -14,21 +15,12 @@
 namespace vz {
 namespace {
 
-void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "vzkit_platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
-
 // 100 x 100 pixels showing -2..2 both ways: 25 pixels per unit, origin at
 // pixel (50, 50).
 struct SurfaceFixture : ::testing::Test {
   QtSurface Surface{100, 100};
   void SetUp() override {
-    EnsureApplication();
+    platform::EnsureApplication();
     Surface.SetWindow(-2, 2, 2, -2);
     Surface.SetBackColor(0xFFFFFF);
   }

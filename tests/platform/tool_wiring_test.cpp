@@ -9,20 +9,12 @@
 #include <QToolButton>
 #include <memory>
 
+#include "application.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
 
 namespace vz::platform {
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "vzkit_platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
 
 class ToolWiringTest : public ::testing::Test {
  protected:
