@@ -6,6 +6,7 @@
 
 #include "geometry/coordinate.h"
 #include "interaction/figure_builders.h"
+#include "interaction/replay_values.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -19,14 +20,6 @@ constexpr int kCirclePoints = 72;
 // distance, whatever the zoom; recorded animations look as they always did.
 constexpr int kReplayCirclePoints = 36;
 constexpr float kReplayCloseUnits = 0.15f;
-constexpr int kFewestSides = 3;
-constexpr int kMostSides = 36;
-
-int FigureSides(const CanvasSession& session) {
-  if (!session.Replay.Active) return RegularPolygonSides(session.Lists);
-  // A hand-edited log may carry any value; the list never offered others.
-  return std::clamp<int>(session.Replay.RoundedValue, kFewestSides, kMostSides);
-}
 
 bool ValidShape(const Drawing& d, int index) {
   return index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size());
@@ -222,7 +215,7 @@ void BuildDraggedFigure(CanvasSession& session) {
                                  colour);
       break;
     case kToolRegularPolygon:
-      shape = MakeRegularPolygon(st.DragStart, st.DragLast, FigureSides(session), colour);
+      shape = MakeRegularPolygon(st.DragStart, st.DragLast, RegularPolygonSidesForPress(session), colour);
       session.Lists.Sides.Visible = false;
       break;
     case kToolCuboid:

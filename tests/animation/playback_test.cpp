@@ -266,6 +266,19 @@ TEST_F(PlayLineTest, PaletteAndTextLines) {
   EXPECT_EQ(drawing().Labels[2].Text, "x");  // a "*" in the text cut it short
 }
 
+TEST_F(PlayLineTest, HostileValuesPlayWithoutHarm) {
+  Play("D,44,1,0,0,0,;M,1,0,1E+38,-1E+38,;U,44,1,0,0,0,;"
+       "D,45,1,0,0,0,30000,;M,1,0,1E+30,0,;U,45,1,0,1,1,;"
+       "D,43,1,0,-1E+30,1E+30,;M,1,0,1E+30,-1E+30,;U,43,1,0,0,0,;"
+       "D,381,1,0,1E+30,1,;U,381,1,0,0,0,;D,381,1,0,-1E+30,5,;B,1;"
+       "T, 99999* 1E+30*-1E+30* 9E+99*x* 32000*;T, 9* 0* 0* 0*y*-5*;"
+       "C,7,1,0,1,1,1,;S,99,1,0,1,1,;G,1;D,51,1,0,nan,inf,;D,99999,9,9,1,1,;");
+  EXPECT_EQ(drawing().ShapeCount, 4);
+  // The first text edits a label that does not exist; the second is new.
+  ASSERT_EQ(drawing().LabelCount, 1);
+  EXPECT_EQ(drawing().Labels[1].Text, "y");
+}
+
 TEST_F(PlayLineTest, LinesWithoutTheirFieldsChangeNothing) {
   for (const char* log : {"D;", "D,43,1,0,0;", "M,1,0;", "U,43;", "C,1,1;", "S,;", "T, 14* 1;", ";",
                           "DX,1,1,1,1,1,;", "Z,1,2,3,;"}) {

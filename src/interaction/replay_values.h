@@ -1,0 +1,15 @@
+// The list values a press reads. While the player replays a press it reads
+// the value recorded with the press instead, because the lists show whatever
+// the viewer left them at.
+#pragma once
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+int RegularPolygonSidesForPress(const CanvasSession& session);  // tool 45, 3..36
+int FontSizeForPress(const CanvasSession& session);             // tool 22
+int AngleRowForPress(const CanvasSession& session);             // tool 16, row of List3
+int CutRowForPress(const CanvasSession& session);               // tool 39, row of List4
+
+}  // namespace vz
