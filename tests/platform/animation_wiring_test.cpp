@@ -4,26 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <memory>
 
+#include "application.h"
 #include "interaction/pointer_machine.h"
 #include "interaction/tool_buttons.h"
 
 namespace vz::platform {
 namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "vzkit_platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
 
 class AnimationWiringTest : public ::testing::Test {
  protected:
