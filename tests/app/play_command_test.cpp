@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "animation/animation.h"
 #include "app/commands.h"
 #include "app/gif_writer.h"
+#include "interaction/pointer_machine.h"
+#include "interaction/tool_buttons.h"
 #include "model/file_io.h"
 #include "model/pattern_file.h"
 
@@ -159,6 +162,48 @@ TEST_F(PlayCommand, GifHoldsEveryChangeAndEndsOnTheFinalPicture) {
       QImage(QString::fromStdString(frames + "/frame_00008.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(last.size(), expected.size());
   EXPECT_EQ(last, expected);
+}
+
+TEST_F(PlayCommand, ReplaysWhatTheCanvasRecorded) {
+  CanvasSession session;
+  session.View = StartView(1.0f, 876, 700);
+  StartSession(session);
+  Animation animation;
+  enum Buttons { kRectangle = 15, kCircle = 16, kRegularPolygon = 17, kCuboid = 20, kCylinder = 21 };
+  SelectTool(session, kRectangle);  // drawn before recording starts
+  OnPress(session, 1, 0, -9, -9);
+  OnMove(session, 1, 0, -7, -8);
+  OnRelease(session, 1, 0, -7, -8);
+  StartRecording(session, animation);
+  const struct {
+    int Button;
+    float X1, Y1, X2, Y2;
+  } drags[] = {{kRectangle, 0, 0, 2.5f, 1.25f}, {kCylinder, 3, -3, 5, 0}, {kCuboid, -6, 2, -4, 3},
+               {kCircle, 6, 6, 8, 6},          {kRegularPolygon, -6, -6, -4, -6}};
+  for (const auto& d : drags) {
+    SelectTool(session, d.Button);
+    OnPress(session, 1, 0, d.X1, d.Y1);
+    OnMove(session, 1, 0, (d.X1 + d.X2) / 2, (d.Y1 + d.Y2) / 2);
+    OnMove(session, 1, 0, d.X2, d.Y2);
+    OnRelease(session, 1, 0, d.X2, d.Y2);
+  }
+  const Drawing live = session.CurrentDrawing;
+  ASSERT_EQ(live.ShapeCount, 6);
+  const std::string pattern = Path("recorded.vzl");
+  ASSERT_TRUE(WritePatternFile(pattern, DrawingToSave(session, animation)).Ok());
+
+  const std::string out = Path("played.vzl");
+  ASSERT_EQ(Run({pattern, "-o", out}), 0) << Err.str();
+  const Drawing played = ReadPattern(out);
+  ASSERT_EQ(played.ShapeCount, live.ShapeCount);
+  for (int i = 1; i <= live.ShapeCount; ++i) {
+    if (live.Shapes[i].VertexCount == 72) {  // the player's circles have 36 points
+      EXPECT_EQ(played.Shapes[i].VertexCount, 36);
+      EXPECT_EQ(played.Shapes[i].Vertices[1], live.Shapes[i].Vertices[1]);
+    } else {
+      EXPECT_EQ(played.Shapes[i], live.Shapes[i]) << "shape " << i;
+    }
+  }
 }
 
 TEST_F(PlayCommand, HostileLogsFinish) {
