@@ -37,6 +37,12 @@ void RedrawCanvas(CanvasSession& session) {
   if (session.Surface != nullptr)
     vz::RedrawCanvas(*session.Surface, session.CurrentDrawing, session.View, session.Grid,
                      session.Readout);
+  // The redraw wiped the XOR hover markers. Their flags must follow, or the
+  // next hover toggles a ghost marker onto the fresh canvas (after Undo, a
+  // ratio change or a side-panel toggle, all redrawn outside pointer events).
+  session.State.SnapMarkerShown = false;
+  session.State.EdgeMarkerShown = false;
+  session.State.PictureFrameShown = false;
   if (session.Hooks.Redrawn) session.Hooks.Redrawn();
 }
 

@@ -49,15 +49,6 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
-  // A full redraw wipes the XOR hover markers. Their flags must follow, or
-  // the next hover toggles a ghost marker onto the fresh canvas (after Undo,
-  // a ratio change or a side-panel toggle, all redrawn outside the pointer
-  // events).
-  session_.Hooks.Redrawn = [this] {
-    session_.State.SnapMarkerShown = false;
-    session_.State.EdgeMarkerShown = false;
-    session_.State.PictureFrameShown = false;
-  };
   WireTools();
 }
 
