@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPolygon>
 #include <algorithm>
+
+#include "platform/qt_surface_raster.h"
 #include <cmath>
 
 namespace vz {
@@ -184,16 +186,6 @@ QPointF QtSurface::ToPixelF(float x, float y) const {
           (double(window_.Top) - y) * PixelsPerUnitY()};
 }
 
-QFont QtSurface::CanvasFont() const {
-  QFont font(family_);
-  // Points on the 96-dpi screen the patterns were made on, so text keeps its
-  // size against the figures whatever the display.
-  const int points = std::clamp(fontSize_, 1, 400);
-  font.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
-  font.setBold(bold_);
-  return font;
-}
-
 QPen QtSurface::MakePen(Color color) const {
   if (lineStyle_ == 5) return QPen(Qt::NoPen);
   QPen pen(ToQColor(color));
@@ -227,6 +219,7 @@ QPainter& QtSurface::Painter() {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::TransparentMode);
+    painterPixels_ = 0;
   }
   return painter_;
 }
@@ -253,23 +246,33 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw) {
     MarkChanged();
     return;
   }
-  if (layer_.size() != image_.size()) {
+  // The layer is kept in the neutral colour of the operation between figures,
+  // so a figure costs one pass over its rectangle rather than a clear of the
+  // layer and a blend of it.
+  const QRgb neutral = mode_ == kDrawXor ? 0xFF000000 : 0xFFFFFFFF;
+  if (layer_.size() != image_.size() || neutral != layerNeutral_) {
     if (layerPainter_.isActive()) layerPainter_.end();
-    layer_ = QImage(image_.size(), QImage::Format_RGB32);
+    if (layer_.size() != image_.size()) layer_ = QImage(image_.size(), QImage::Format_RGB32);
+    layer_.fill(neutral);
+    layerNeutral_ = neutral;
   }
   if (!layerPainter_.isActive()) {
     layerPainter_.begin(&layer_);
     layerPainter_.setRenderHint(QPainter::Antialiasing, false);
     layerPainter_.setBackgroundMode(Qt::TransparentMode);
   }
-  const QColor neutral = mode_ == kDrawXor ? QColor(0, 0, 0) : QColor(255, 255, 255);
-  layerPainter_.fillRect(area, neutral);
+  // bounds must hold every pixel the figure draws: whatever fell outside
+  // would stay in the layer and turn up in a later figure. A clip would
+  // guard against that but takes Qt's hatch fills off their fast path.
   draw(layerPainter_);
-  QPainter& p = Painter();
-  p.setCompositionMode(mode_ == kDrawXor ? QPainter::RasterOp_SourceXorDestination
-                                         : QPainter::RasterOp_SourceAndDestination);
-  p.drawImage(area.topLeft(), layer_, area);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  // The open painter and the loops must share one buffer: should the image
+  // have been copied meanwhile, writing to it now would split them.
+  if (!image_.isDetached()) EndPainting();
+  if (mode_ == kDrawXor) {
+    XorAndClear(image_, layer_, area);
+  } else {
+    AndAndClear(image_, layer_, area);
+  }
   MarkChanged();
 }
 
@@ -279,7 +282,8 @@ void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   const int margin = lineWidth_ + 2;
   const QPen pen = MakePen(pen_);
   const QBrush brush = MakeBrush();
-  DrawFigure(polygon.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
+  const QRect bounds = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+  DrawFigure(bounds, [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(brush);
     p.drawPolygon(polygon, Qt::OddEvenFill);
@@ -372,9 +376,24 @@ void QtSurface::DrawText(const std::string& utf8) {
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setPen(ToQColor(pen_));
-  p.setFont(CanvasFont());
-  p.drawText(QRectF(std::round(at.x()), std::round(at.y()), kMaxSide, kMaxSide),
-             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  // Points on the 96-dpi screen the patterns were made on, so text keeps its
+  // size against the figures whatever the display.
+  const int points = std::clamp(fontSize_, 1, 400);
+  const int pixels = std::max(1, int(std::lround(points * 96.0 / 72.0)));
+  const QFont& font = texts_.Font(family_, pixels, bold_);
+  if (pixels != painterPixels_ || bold_ != painterBold_ || family_ != painterFamily_) {
+    p.setFont(font);
+    painterPixels_ = pixels;
+    painterBold_ = bold_;
+    painterFamily_ = family_;
+  }
+  const QPointF topLeft(std::round(at.x()), std::round(at.y()));
+  if (const QStaticText* laid = texts_.Laid(text)) {
+    p.drawStaticText(topLeft, *laid);
+  } else {
+    p.drawText(QRectF(topLeft, QSizeF(kMaxSide, kMaxSide)),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+  }
   MarkChanged();
 }
 

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "platform/qt_surface_text.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -105,7 +106,6 @@ class QtSurface : public DrawingSurface {
   double PixelsPerUnitY() const;
   QPen MakePen(Color color) const;
   QBrush MakeBrush() const;
-  QFont CanvasFont() const;
   QPainter& Painter();
   void EndPainting() const;
   void MarkChanged();
@@ -128,6 +128,7 @@ class QtSurface : public DrawingSurface {
   std::vector<PlacedPicture> vectorBackground_;
   QImage background_;
   QImage layer_;
+  QRgb layerNeutral_ = 0;
   mutable QPainter painter_;
   QPainter layerPainter_;
   std::function<void()> listener_;
@@ -144,6 +145,12 @@ class QtSurface : public DrawingSurface {
   int fontSize_ = 12;
   bool bold_ = false;
   QString family_;
+  CanvasTextCache texts_;
+  // The font the open painter holds, so that a redraw full of names sets it
+  // only when it changes; a pixel size of 0 means none yet.
+  QString painterFamily_;
+  int painterPixels_ = 0;
+  bool painterBold_ = false;
   float textX_ = 0;
   float textY_ = 0;
 };

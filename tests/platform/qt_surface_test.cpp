@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
+#include <cmath>
+#include <functional>
 
 #include "application.h"
 #include "render/canvas_view.h"
@@ -90,6 +93,65 @@ TEST_F(SurfaceFixture, XorTwiceRestoresEveryPixel) {
     }
     EXPECT_EQ(Surface.Image(), before)
         << "fill " << c.FillStyle << " line " << c.LineStyle << " width " << c.LineWidth;
+  }
+}
+
+// Every figure kind, style and width the renderer and the tools use, each
+// drawn in XOR or mask mode on top of the ones before, must leave exactly
+// background XOR (or AND) the figure as copy mode draws it over the
+// operation's neutral colour, pixel for pixel. Switching modes between
+// figures and figures that reach past the surface's edges are included.
+TEST_F(SurfaceFixture, XorAndMaskCombineEachFigurePixelExactlyOnce) {
+  struct Case {
+    int Mode, FillStyle, LineStyle, LineWidth;
+  };
+  const Case cases[] = {{kDrawMask, 3, 0, 1}, {kDrawXor, 0, 0, 1},  {kDrawMask, 6, 1, 1},
+                        {kDrawXor, 7, 2, 1},  {kDrawXor, 1, 4, 1},  {kDrawMask, 0, 3, 4},
+                        {kDrawXor, 5, 6, 3},  {kDrawMask, 2, 5, 1}, {kDrawXor, 4, 0, 7}};
+  const std::function<void(QtSurface&)> figures[] = {
+      [](QtSurface& s) { s.DrawPolygonPixels({{-20, 10}, {90, 20}, {40, 130}, {60, 5}}); },
+      [](QtSurface& s) { s.DrawPolylinePixels({{5, 50}, {95, 50}, {50, 90}, {5, 50}}); },
+      [](QtSurface& s) { s.DrawLine(-1.9f, -1.9f, 1.9f, 1.5f, 0x00FFFF); },
+      [](QtSurface& s) { s.DrawBox(-1, -1, 1, 1, 0x808000); },
+      [](QtSurface& s) { s.DrawEllipse(0.3f, 0.2f, 1.1f, 0xFF00FF, 0.6f); },
+      [](QtSurface& s) { s.DrawEllipse(1.8f, -1.8f, 0.5f, 0x123456, 1); },
+  };
+  auto setUp = [](QtSurface& s, const Case& c) {
+    s.SetWindow(-2, 2, 2, -2);
+    s.SetFillStyle(c.FillStyle);
+    s.SetLineStyle(c.LineStyle);
+    s.SetLineWidth(c.LineWidth);
+    s.SetForeColor(0x3C77A9);
+    s.SetFillColor(0x5A3CDE);
+  };
+  for (int i = 0; i < 6; ++i) {  // a busy background
+    Surface.SetFillColor(MakeColor(40 * i, 255 - 40 * i, 90));
+    Surface.SetFillStyle(0);
+    Surface.DrawEllipse(-2 + 0.7f * i, 1 - 0.4f * i, 0.9f, 0x3366CC, 1);
+  }
+  QImage expected = Surface.Image().convertToFormat(QImage::Format_RGB32);
+  for (const Case& c : cases) {
+    setUp(Surface, c);
+    for (const auto& draw : figures) {
+      QtSurface figure(100, 100);
+      setUp(figure, c);
+      figure.SetBackColor(c.Mode == kDrawXor ? 0x000000 : 0xFFFFFF);
+      draw(figure);
+      const QImage& ink = figure.Image();
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+          const QRgb f = ink.pixel(x, y) & 0xFFFFFF;
+          const QRgb b = expected.pixel(x, y);
+          expected.setPixel(x, y, c.Mode == kDrawXor ? b ^ f : b & (f | 0xFF000000));
+        }
+      }
+      Surface.SetDrawMode(c.Mode);
+      draw(Surface);
+      Surface.SetDrawMode(kDrawCopy);
+    }
+    ASSERT_EQ(Surface.Image().convertToFormat(QImage::Format_RGB32), expected)
+        << "mode " << c.Mode << " fill " << c.FillStyle << " line " << c.LineStyle << " width "
+        << c.LineWidth;
   }
 }
 
@@ -257,6 +319,42 @@ TEST_F(SurfaceFixture, ChineseLabelTextIsDrawn) {
   const QRect box = Inked();
   EXPECT_GT(box.width(), 30) << "three CJK glyphs of 16 pixels";
   EXPECT_LE(box.height(), 20);
+}
+
+// Texts are laid out once and kept; whatever the cache does, each text must
+// come out as a freshly laid-out rectangle of the same font would draw it,
+// also after other fonts and texts were drawn in between.
+TEST_F(SurfaceFixture, TextDrawsTheSamePixelsAsALaidOutRectangle) {
+  struct Case {
+    const char* Text;
+    int Points;
+    bool Bold;
+  };
+  const Case cases[] = {{"A", 10, false},       {"正方形", 12, true},  {"A", 20, true},
+                        {"AB 12.5 cm", 9, false}, {"第一行\n第二行", 12, false},
+                        {"A", 10, false},       {"tab\there", 11, true}};
+  for (const Case& c : cases) {
+    Surface.SetBackColor(0xFFFFFF);
+    Surface.SetFont(c.Points, c.Bold);
+    Surface.SetForeColor(0x2040C0);
+    Surface.SetTextPosition(-1.52f, 1.1f);  // pixel (12, 22.5): rounds to 12, 22
+    Surface.DrawText(c.Text);
+
+    QImage reference(100, 100, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    QPainter p(&reference);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font(CanvasFontFamily(""));
+    font.setPixelSize(int(std::lround(c.Points * 96.0 / 72.0)));
+    font.setBold(c.Bold);
+    p.setFont(font);
+    p.setPen(ToQColor(0x2040C0));
+    p.drawText(QRectF(12, 22, 1000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+               QString::fromUtf8(c.Text));
+    p.end();
+    EXPECT_EQ(Surface.Image().convertToFormat(QImage::Format_RGB32), reference)
+        << c.Text << " " << c.Points << (c.Bold ? " bold" : "");
+  }
 }
 
 TEST_F(SurfaceFixture, ReadPixelAnswersInCanvasColourOrder) {
