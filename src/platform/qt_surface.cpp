@@ -88,6 +88,46 @@ QColor ToQColor(Color color) {
 
 Color FromQRgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
 
+const std::vector<QRect>* QtSurface::StrokePieces(const QPolygon& path) {
+  // The rectangle of a whole outline is mostly its inside; boxes of about
+  // kStep pixels along the path cover the line with a fraction of it. Qt
+  // strokes a pen within half its width (and a pixel of rounding) of the
+  // true line; one more pixel covers the rounding of the cut points.
+  constexpr int kStep = 16;
+  constexpr std::size_t kMaxPieces = 512;
+  const int margin = (lineWidth_ <= 1 ? 1 : lineWidth_ / 2 + 2) + 1;
+  // Pieces of a wide pen overlap so much that they would cost more than the
+  // rectangle they replace.
+  if (margin > kStep / 2 || path.size() < 2) return nullptr;
+  strokePieces_.clear();
+  QRect box(path[0], QSize(1, 1));
+  for (int i = 0; i + 1 < path.size(); ++i) {
+    const QPoint a = path[i];
+    const QPoint b = path[i + 1];
+    const qint64 dx = qint64(b.x()) - a.x();
+    const qint64 dy = qint64(b.y()) - a.y();
+    const qint64 steps =
+        std::max<qint64>(1, (std::max(std::abs(dx), std::abs(dy)) + kStep - 1) / kStep);
+    // A far-flung segment would need many pieces; the whole rectangle does.
+    if (strokePieces_.size() + steps > kMaxPieces) return nullptr;
+    QPoint from = a;
+    for (qint64 k = 1; k <= steps; ++k) {
+      const QPoint to(int(a.x() + dx * k / steps), int(a.y() + dy * k / steps));
+      const QRect step = QRect(from, QSize(1, 1)).united(QRect(to, QSize(1, 1)));
+      const QRect grown = box.united(step);
+      if (grown.width() <= kStep && grown.height() <= kStep) {
+        box = grown;
+      } else {
+        strokePieces_.push_back(box.adjusted(-margin, -margin, margin, margin));
+        box = step;
+      }
+      from = to;
+    }
+  }
+  strokePieces_.push_back(box.adjusted(-margin, -margin, margin, margin));
+  return &strokePieces_;
+}
+
 QtSurface::QtSurface(int widthPixels, int heightPixels)
     : image_(Blank(widthPixels, heightPixels, 0xFFFFFF)), family_(CanvasFontFamily("")) {
   width_ = image_.width();
@@ -236,7 +276,7 @@ void QtSurface::MarkChanged() {
 }
 
 template <typename Draw>
-void QtSurface::DrawFigure(const QRect& bounds, Draw draw) {
+void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* stroke) {
   const QRect area = bounds.intersected(QRect(0, 0, width_, height_));
   if (area.isEmpty()) return;
   if (mode_ == kDrawCopy || vector_ != nullptr) {
@@ -268,10 +308,23 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw) {
   // The open painter and the loops must share one buffer: should the image
   // have been copied meanwhile, writing to it now would split them.
   if (!image_.isDetached()) EndPainting();
-  if (mode_ == kDrawXor) {
-    XorAndClear(image_, layer_, area);
+  auto combine = [&](const QRect& r) {
+    if (mode_ == kDrawXor) {
+      XorAndClear(image_, layer_, r);
+    } else {
+      AndAndClear(image_, layer_, r);
+    }
+  };
+  const std::vector<QRect>* pieces = stroke != nullptr ? StrokePieces(*stroke) : nullptr;
+  if (pieces == nullptr) {
+    combine(area);
   } else {
-    AndAndClear(image_, layer_, area);
+    // The pieces may overlap: the first combine clears the layer there, so
+    // the second finds only the neutral colour and changes nothing.
+    for (const QRect& piece : *pieces) {
+      const QRect r = piece.intersected(area);
+      if (!r.isEmpty()) combine(r);
+    }
   }
   MarkChanged();
 }
@@ -299,7 +352,7 @@ void QtSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(polyline);
-  });
+  }, &polyline);
 }
 
 void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
@@ -312,10 +365,11 @@ void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   const QPen pen = MakePen(color);
   const int margin = lineWidth_ + 2;
   const QRect bounds = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
+  const QPolygon line({QPoint(a.X, a.Y), QPoint(b.X, b.Y)});
   DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
     p.drawLine(a.X, a.Y, b.X, b.Y);
-  });
+  }, &line);
 }
 
 void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
@@ -326,13 +380,15 @@ void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
   if (lineStyle_ == 5) return;
   const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
+  const QPolygon closed({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y),
+                         QPoint(a.X, a.Y)});
   const QPen pen = MakePen(color);
   const int margin = lineWidth_ + 2;
   DrawFigure(corners.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(corners);
-  });
+  }, &closed);
 }
 
 void QtSurface::DrawEllipse(float cx, float cy, float radius, Color color, float aspect) {

@@ -16,7 +16,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <functional>
+#include <vector>
 
 #include "platform/qt_surface_text.h"
 #include "render/drawing_surface.h"
@@ -111,8 +113,13 @@ class QtSurface : public DrawingSurface {
   void MarkChanged();
   // Runs draw on a painter in copy mode, straight onto the image or, in XOR
   // and mask mode, through the layer; bounds is the pixel area it can touch.
+  // A figure that is only the stroke of a path passes the path, so that only
+  // rectangles along it are combined.
   template <typename Draw>
-  void DrawFigure(const QRect& bounds, Draw draw);
+  void DrawFigure(const QRect& bounds, Draw draw, const QPolygon* stroke = nullptr);
+  // Rectangles along an open path that hold its stroke in the current pen,
+  // or null when the path is too long or the pen too wide to cut it up.
+  const std::vector<QRect>* StrokePieces(const QPolygon& path);
 
   QPaintDevice* vector_ = nullptr;
   int width_ = 1;
@@ -129,6 +136,7 @@ class QtSurface : public DrawingSurface {
   QImage background_;
   QImage layer_;
   QRgb layerNeutral_ = 0;
+  std::vector<QRect> strokePieces_;
   mutable QPainter painter_;
   QPainter layerPainter_;
   std::function<void()> listener_;
