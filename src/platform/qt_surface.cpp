@@ -50,8 +50,9 @@ Qt::BrushStyle HatchOf(int fillStyle) {
   }
 }
 
-QPolygon ToQPolygon(const std::vector<PixelPoint>& points) {
-  QPolygon polygon(static_cast<int>(points.size()));
+// Fills the polygon in place, so that its storage serves figure after figure.
+const QPolygon& ToQPolygon(const std::vector<PixelPoint>& points, QPolygon& polygon) {
+  polygon.resize(static_cast<qsizetype>(points.size()));
   for (std::size_t i = 0; i < points.size(); ++i) {
     polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
   }
@@ -226,7 +227,21 @@ QPointF QtSurface::ToPixelF(float x, float y) const {
           (double(window_.Top) - y) * PixelsPerUnitY()};
 }
 
-QPen QtSurface::MakePen(Color color) const {
+const QPen& QtSurface::MakePen(Color color) {
+  // A redraw asks for the same few pens thousands of times; building one
+  // allocates.
+  if (penValid_ && color == penColour_ && lineStyle_ == penStyle_ && lineWidth_ == penWidth_) {
+    return madePen_;
+  }
+  penValid_ = true;
+  penColour_ = color;
+  penStyle_ = lineStyle_;
+  penWidth_ = lineWidth_;
+  madePen_ = BuildPen(color);
+  return madePen_;
+}
+
+QPen QtSurface::BuildPen(Color color) const {
   if (lineStyle_ == 5) return QPen(Qt::NoPen);
   QPen pen(ToQColor(color));
   if (lineWidth_ <= 1) {
@@ -242,11 +257,20 @@ QPen QtSurface::MakePen(Color color) const {
   return pen;
 }
 
-QBrush QtSurface::MakeBrush() const {
-  if (fillStyle_ == 0) return QBrush(ToQColor(fill_));
+const QBrush& QtSurface::MakeBrush() {
+  if (brushValid_ && fill_ == brushColour_ && fillStyle_ == brushStyle_) return madeBrush_;
+  brushValid_ = true;
+  brushColour_ = fill_;
+  brushStyle_ = fillStyle_;
   const Qt::BrushStyle hatch = HatchOf(fillStyle_);
-  if (hatch == Qt::NoBrush) return QBrush();
-  return QBrush(ToQColor(fill_), hatch);
+  if (fillStyle_ == 0) {
+    madeBrush_ = QBrush(ToQColor(fill_));
+  } else if (hatch == Qt::NoBrush) {
+    madeBrush_ = QBrush();
+  } else {
+    madeBrush_ = QBrush(ToQColor(fill_), hatch);
+  }
+  return madeBrush_;
 }
 
 QPainter& QtSurface::Painter() {
@@ -331,10 +355,10 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
 
 void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   if (points.empty()) return;
-  const QPolygon polygon = ToQPolygon(points);
+  const QPolygon& polygon = ToQPolygon(points, scratchPolygon_);
   const int margin = lineWidth_ + 2;
-  const QPen pen = MakePen(pen_);
-  const QBrush brush = MakeBrush();
+  const QPen& pen = MakePen(pen_);
+  const QBrush& brush = MakeBrush();
   const QRect bounds = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
   DrawFigure(bounds, [&](QPainter& p) {
     p.setPen(pen);
@@ -345,9 +369,9 @@ void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
 
 void QtSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
   if (points.size() < 2 || lineStyle_ == 5) return;
-  const QPolygon polyline = ToQPolygon(points);
+  const QPolygon& polyline = ToQPolygon(points, scratchPolygon_);
   const int margin = lineWidth_ + 2;
-  const QPen pen = MakePen(pen_);
+  const QPen& pen = MakePen(pen_);
   DrawFigure(polyline.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -362,7 +386,7 @@ void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
   if (lineStyle_ == 5) return;
-  const QPen pen = MakePen(color);
+  const QPen& pen = MakePen(color);
   const int margin = lineWidth_ + 2;
   const QRect bounds = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
   const QPolygon line({QPoint(a.X, a.Y), QPoint(b.X, b.Y)});
@@ -382,7 +406,7 @@ void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
   const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
   const QPolygon closed({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y),
                          QPoint(a.X, a.Y)});
-  const QPen pen = MakePen(color);
+  const QPen& pen = MakePen(color);
   const int margin = lineWidth_ + 2;
   DrawFigure(corners.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
@@ -411,8 +435,8 @@ void QtSurface::DrawEllipse(float cx, float cy, float radius, Color color, float
         std::abs(centre.y()) < kFarPixels)) {
     return;
   }
-  const QPen pen = MakePen(color);
-  const QBrush brush = MakeBrush();
+  const QPen& pen = MakePen(color);
+  const QBrush& brush = MakeBrush();
   const int margin = lineWidth_ + 2;
   const QRect bounds = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect();
   DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {

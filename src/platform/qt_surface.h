@@ -106,8 +106,9 @@ class QtSurface : public DrawingSurface {
   QPointF ToPixelF(float x, float y) const;
   double PixelsPerUnitX() const;
   double PixelsPerUnitY() const;
-  QPen MakePen(Color color) const;
-  QBrush MakeBrush() const;
+  const QPen& MakePen(Color color);
+  QPen BuildPen(Color color) const;
+  const QBrush& MakeBrush();
   QPainter& Painter();
   void EndPainting() const;
   void MarkChanged();
@@ -137,6 +138,17 @@ class QtSurface : public DrawingSurface {
   QImage layer_;
   QRgb layerNeutral_ = 0;
   std::vector<QRect> strokePieces_;
+  QPolygon scratchPolygon_;
+  // The last pen and brush made, with what they were made from.
+  QPen madePen_;
+  bool penValid_ = false;
+  Color penColour_ = 0;
+  int penStyle_ = 0;
+  int penWidth_ = 0;
+  QBrush madeBrush_;
+  bool brushValid_ = false;
+  Color brushColour_ = 0;
+  int brushStyle_ = 0;
   mutable QPainter painter_;
   QPainter layerPainter_;
   std::function<void()> listener_;
