@@ -258,15 +258,25 @@ QPen QtSurface::BuildPen(Color color) const {
 }
 
 const QBrush& QtSurface::MakeBrush() {
-  if (brushValid_ && fill_ == brushColour_ && fillStyle_ == brushStyle_) return madeBrush_;
+  // XOR and mask figures are drawn on the layer over the operation's
+  // neutral colour, so their hatch can be an opaque tile with gaps of that
+  // colour: Qt copies such a tile where it would blend a pattern.
+  const int tiled = vector_ == nullptr && mode_ != kDrawCopy ? mode_ : kDrawCopy;
+  if (brushValid_ && fill_ == brushColour_ && fillStyle_ == brushStyle_ && tiled == brushMode_) {
+    return madeBrush_;
+  }
   brushValid_ = true;
   brushColour_ = fill_;
   brushStyle_ = fillStyle_;
+  brushMode_ = tiled;
   const Qt::BrushStyle hatch = HatchOf(fillStyle_);
   if (fillStyle_ == 0) {
     madeBrush_ = QBrush(ToQColor(fill_));
   } else if (hatch == Qt::NoBrush) {
     madeBrush_ = QBrush();
+  } else if (tiled != kDrawCopy) {
+    madeBrush_ = QBrush(HatchTile(hatch, ToQColor(fill_).rgb(),
+                                  tiled == kDrawXor ? 0xFF000000 : 0xFFFFFFFF));
   } else {
     madeBrush_ = QBrush(ToQColor(fill_), hatch);
   }

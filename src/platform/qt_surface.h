@@ -149,6 +149,7 @@ class QtSurface : public DrawingSurface {
   bool brushValid_ = false;
   Color brushColour_ = 0;
   int brushStyle_ = 0;
+  int brushMode_ = kDrawCopy;
   mutable QPainter painter_;
   QPainter layerPainter_;
   std::function<void()> listener_;
