@@ -208,7 +208,8 @@ void BM_PlainQPainterFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainQPainterFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One step of a dragged outline: erase the old band, draw the new one.
+// One step of a dragged outline: erase the old band, draw the new one. The
+// argument picks the band: a 72-point circle or a triangle of long edges.
 void BM_XorRubberBandStep(benchmark::State& state) {
   Scene& scene = SharedScene();
   QtSurface surface(kWidth, kHeight);
@@ -216,7 +217,7 @@ void BM_XorRubberBandStep(benchmark::State& state) {
   BackgroundGrid grid;
   PointerReadout readout;
   RedrawCanvas(surface, scene.Pattern, scene.View, grid, readout);
-  Shape band = scene.Pattern.Shapes[3];  // a 72-point circle
+  Shape band = scene.Pattern.Shapes[state.range(0)];
   surface.SetDrawMode(kDrawXor);
   DrawShapeOutline(surface, band, 0x007777, 0);
   // The band swings to and fro so that every step draws on the canvas; a
@@ -230,7 +231,7 @@ void BM_XorRubberBandStep(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(surface.Image().constBits());
 }
-BENCHMARK(BM_XorRubberBandStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_XorRubberBandStep)->Arg(3)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vz
