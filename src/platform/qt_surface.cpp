@@ -366,8 +366,10 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
 void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   if (points.empty()) return;
   const QPolygon& polygon = ToQPolygon(points, scratchPolygon_);
-  const int margin = lineWidth_ + 2;
   const QPen& pen = MakePen(pen_);
+  // A fill alone stays inside its corners; the pixel of margin is for
+  // rounding. Hatched fills in mask mode come without a pen.
+  const int margin = pen.style() == Qt::NoPen ? 1 : lineWidth_ + 2;
   const QBrush& brush = MakeBrush();
   const QRect bounds = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
   DrawFigure(bounds, [&](QPainter& p) {
