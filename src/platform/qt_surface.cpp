@@ -89,46 +89,6 @@ QColor ToQColor(Color color) {
 
 Color FromQRgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
 
-const std::vector<QRect>* QtSurface::StrokePieces(const QPolygon& path) {
-  // The rectangle of a whole outline is mostly its inside; boxes of about
-  // kStep pixels along the path cover the line with a fraction of it. Qt
-  // strokes a pen within half its width (and a pixel of rounding) of the
-  // true line; one more pixel covers the rounding of the cut points.
-  constexpr int kStep = 16;
-  constexpr std::size_t kMaxPieces = 512;
-  const int margin = (lineWidth_ <= 1 ? 1 : lineWidth_ / 2 + 2) + 1;
-  // Pieces of a wide pen overlap so much that they would cost more than the
-  // rectangle they replace.
-  if (margin > kStep / 2 || path.size() < 2) return nullptr;
-  strokePieces_.clear();
-  QRect box(path[0], QSize(1, 1));
-  for (int i = 0; i + 1 < path.size(); ++i) {
-    const QPoint a = path[i];
-    const QPoint b = path[i + 1];
-    const qint64 dx = qint64(b.x()) - a.x();
-    const qint64 dy = qint64(b.y()) - a.y();
-    const qint64 steps =
-        std::max<qint64>(1, (std::max(std::abs(dx), std::abs(dy)) + kStep - 1) / kStep);
-    // A far-flung segment would need many pieces; the whole rectangle does.
-    if (strokePieces_.size() + steps > kMaxPieces) return nullptr;
-    QPoint from = a;
-    for (qint64 k = 1; k <= steps; ++k) {
-      const QPoint to(int(a.x() + dx * k / steps), int(a.y() + dy * k / steps));
-      const QRect step = QRect(from, QSize(1, 1)).united(QRect(to, QSize(1, 1)));
-      const QRect grown = box.united(step);
-      if (grown.width() <= kStep && grown.height() <= kStep) {
-        box = grown;
-      } else {
-        strokePieces_.push_back(box.adjusted(-margin, -margin, margin, margin));
-        box = step;
-      }
-      from = to;
-    }
-  }
-  strokePieces_.push_back(box.adjusted(-margin, -margin, margin, margin));
-  return &strokePieces_;
-}
-
 QtSurface::QtSurface(int widthPixels, int heightPixels)
     : image_(Blank(widthPixels, heightPixels, 0xFFFFFF)), family_(CanvasFontFamily("")) {
   width_ = image_.width();
@@ -349,7 +309,8 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
       AndAndClear(image_, layer_, r);
     }
   };
-  const std::vector<QRect>* pieces = stroke != nullptr ? StrokePieces(*stroke) : nullptr;
+  const bool cut = stroke != nullptr && StrokePieces(*stroke, lineWidth_, strokePieces_);
+  const std::vector<QRect>* pieces = cut ? &strokePieces_ : nullptr;
   if (pieces == nullptr) {
     combine(area);
   } else {

@@ -118,9 +118,6 @@ class QtSurface : public DrawingSurface {
   // rectangles along it are combined.
   template <typename Draw>
   void DrawFigure(const QRect& bounds, Draw draw, const QPolygon* stroke = nullptr);
-  // Rectangles along an open path that hold its stroke in the current pen,
-  // or null when the path is too long or the pen too wide to cut it up.
-  const std::vector<QRect>* StrokePieces(const QPolygon& path);
 
   QPaintDevice* vector_ = nullptr;
   int width_ = 1;

@@ -1,6 +1,8 @@
 #include "platform/qt_surface_raster.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <map>
 
@@ -45,6 +47,46 @@ void AndAndClear(QImage& target, QImage& layer, const QRect& area) {
       in[x] = 0xFFFFFFFF;
     }
   }
+}
+
+bool StrokePieces(const QPolygon& path, int lineWidth, std::vector<QRect>& pieces) {
+  // The rectangle of a whole outline is mostly its inside; boxes of about
+  // kStep pixels along the path cover the line with a fraction of it. Qt
+  // strokes a pen within half its width (and a pixel of rounding) of the
+  // true line; one more pixel covers the rounding of the cut points.
+  constexpr int kStep = 16;
+  constexpr std::size_t kMaxPieces = 512;
+  const int margin = (lineWidth <= 1 ? 1 : lineWidth / 2 + 2) + 1;
+  // Pieces of a wide pen overlap so much that they would cost more than the
+  // rectangle they replace.
+  if (margin > kStep / 2 || path.size() < 2) return false;
+  pieces.clear();
+  QRect box(path[0], QSize(1, 1));
+  for (int i = 0; i + 1 < path.size(); ++i) {
+    const QPoint a = path[i];
+    const QPoint b = path[i + 1];
+    const qint64 dx = qint64(b.x()) - a.x();
+    const qint64 dy = qint64(b.y()) - a.y();
+    const qint64 steps =
+        std::max<qint64>(1, (std::max(std::abs(dx), std::abs(dy)) + kStep - 1) / kStep);
+    // A far-flung segment would need many pieces; the whole rectangle does.
+    if (pieces.size() + steps > kMaxPieces) return false;
+    QPoint from = a;
+    for (qint64 k = 1; k <= steps; ++k) {
+      const QPoint to(int(a.x() + dx * k / steps), int(a.y() + dy * k / steps));
+      const QRect step = QRect(from, QSize(1, 1)).united(QRect(to, QSize(1, 1)));
+      const QRect grown = box.united(step);
+      if (grown.width() <= kStep && grown.height() <= kStep) {
+        box = grown;
+      } else {
+        pieces.push_back(box.adjusted(-margin, -margin, margin, margin));
+        box = step;
+      }
+      from = to;
+    }
+  }
+  pieces.push_back(box.adjusted(-margin, -margin, margin, margin));
+  return true;
 }
 
 QImage HatchTile(Qt::BrushStyle hatch, QRgb colour, QRgb gaps) {
