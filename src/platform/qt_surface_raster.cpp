@@ -13,7 +13,14 @@ constexpr QRgb kOpaque = 0xFF000000;
 
 }  // namespace
 
-void XorAndClear(QImage& target, QImage& layer, const QRect& area) {
+namespace {
+
+// One pass over the figure's rectangle: combine each layer pixel into the
+// target, then put the layer back to its neutral colour for the next figure.
+// A template rather than a function pointer so the inner loop vectorises.
+template <typename Combine>
+void CombineAndClear(QImage& target, QImage& layer, const QRect& area, QRgb neutral,
+                     Combine combine) {
   const int left = area.left();
   const int width = area.width();
   const int rows = area.height();
@@ -25,28 +32,22 @@ void XorAndClear(QImage& target, QImage& layer, const QRect& area) {
     auto* out = reinterpret_cast<QRgb*>(outRow) + left;
     auto* in = reinterpret_cast<QRgb*>(inRow) + left;
     for (int x = 0; x < width; ++x) {
-      out[x] ^= in[x] & ~kOpaque;
-      in[x] = kOpaque;
+      out[x] = combine(out[x], in[x]);
+      in[x] = neutral;
     }
   }
 }
 
+}  // namespace
+
+void XorAndClear(QImage& target, QImage& layer, const QRect& area) {
+  CombineAndClear(target, layer, area, kOpaque,
+                  [](QRgb out, QRgb in) { return out ^ (in & ~kOpaque); });
+}
+
 void AndAndClear(QImage& target, QImage& layer, const QRect& area) {
-  const int left = area.left();
-  const int width = area.width();
-  const int rows = area.height();
-  const qsizetype outStride = target.bytesPerLine();
-  const qsizetype inStride = layer.bytesPerLine();
-  uchar* outRow = target.bits() + area.top() * outStride;
-  uchar* inRow = layer.bits() + area.top() * inStride;
-  for (int y = 0; y < rows; ++y, outRow += outStride, inRow += inStride) {
-    auto* out = reinterpret_cast<QRgb*>(outRow) + left;
-    auto* in = reinterpret_cast<QRgb*>(inRow) + left;
-    for (int x = 0; x < width; ++x) {
-      out[x] &= in[x] | kOpaque;
-      in[x] = 0xFFFFFFFF;
-    }
-  }
+  CombineAndClear(target, layer, area, 0xFFFFFFFF,
+                  [](QRgb out, QRgb in) { return out & (in | kOpaque); });
 }
 
 bool StrokePieces(const QPolygon& path, int lineWidth, std::vector<QRect>& pieces) {
