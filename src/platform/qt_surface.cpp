@@ -153,11 +153,15 @@ void QtSurface::Clear() {
     picturesSinceClear_.clear();
     return;
   }
+  // A redraw clears once for the background colour and the empty grid clears
+  // again; a second fill of the whole image would change no pixel.
+  if (clearedTo_ == back_) return;
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(image_.rect(), ToQColor(back_));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (!background_.isNull()) p.drawImage(0, 0, background_);
   MarkChanged();
+  clearedTo_ = back_;
 }
 
 void QtSurface::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, 1000); }
@@ -264,6 +268,7 @@ void QtSurface::EndPainting() const {
 }
 
 void QtSurface::MarkChanged() {
+  clearedTo_ = kNotCleared;
   if (changed_) return;
   changed_ = true;
   if (listener_) listener_();
@@ -428,7 +433,14 @@ void QtSurface::DrawText(const std::string& utf8) {
   // Text is always drawn in copy mode on a transparent background.
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setPen(ToQColor(pen_));
+  // A pen made from a colour is allocated anew each time; names come in
+  // one colour hundreds of times.
+  if (!textPenValid_ || textPenColour_ != pen_) {
+    textPen_ = QPen(ToQColor(pen_));
+    textPenColour_ = pen_;
+    textPenValid_ = true;
+  }
+  p.setPen(textPen_);
   // Points on the 96-dpi screen the patterns were made on, so text keeps its
   // size against the figures whatever the display.
   const int points = std::clamp(fontSize_, 1, 400);
@@ -500,9 +512,11 @@ void QtSurface::SnapshotAsBackground() {
   }
   EndPainting();
   background_ = image_.copy();
+  clearedTo_ = kNotCleared;
 }
 
 void QtSurface::ClearBackgroundImage() {
+  clearedTo_ = kNotCleared;
   background_ = QImage();
   vectorBackground_.clear();
 }

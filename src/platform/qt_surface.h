@@ -142,6 +142,9 @@ class QtSurface : public DrawingSurface {
   Color penColour_ = 0;
   int penStyle_ = 0;
   int penWidth_ = 0;
+  QPen textPen_;
+  bool textPenValid_ = false;
+  Color textPenColour_ = 0;
   QBrush madeBrush_;
   bool brushValid_ = false;
   Color brushColour_ = 0;
@@ -151,6 +154,10 @@ class QtSurface : public DrawingSurface {
   QPainter layerPainter_;
   std::function<void()> listener_;
   bool changed_ = false;
+  // The background colour the image was last cleared to, as long as nothing
+  // has been drawn on it since.
+  static constexpr std::int64_t kNotCleared = -1;
+  std::int64_t clearedTo_ = kNotCleared;
 
   SurfaceWindow window_;
   Color back_ = 0xFFFFFF;

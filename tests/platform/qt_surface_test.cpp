@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "application.h"
 #include "render/canvas_view.h"
@@ -373,6 +374,54 @@ TEST_F(SurfaceFixture, BackgroundSnapshotComesBackOnClear) {
   Surface.ClearBackgroundImage();
   Surface.Clear();
   EXPECT_EQ(At(10, 10), 0x0000FF);
+}
+
+// A clear right after a clear may be skipped; a clear after anything that
+// drew must still wipe it, whatever the kind of drawing.
+TEST_F(SurfaceFixture, ClearWipesWhateverWasDrawnSinceTheLastClear) {
+  QtSurface other(20, 20);
+  other.SetBackColor(0x00FF00);
+  const std::pair<const char*, std::function<void(QtSurface&)>> steps[] = {
+      {"nothing", [](QtSurface&) {}},
+      {"copy", [](QtSurface& s) { s.DrawPolygonPixels({{0, 0}, {60, 0}, {60, 60}}); }},
+      {"xor", [](QtSurface& s) {
+         s.SetDrawMode(kDrawXor);
+         s.DrawLine(-2, -2, 2, 2, 0x00FFFF);
+         s.SetDrawMode(kDrawCopy);
+       }},
+      {"mask", [](QtSurface& s) {
+         s.SetDrawMode(kDrawMask);
+         s.SetFillStyle(6);
+         s.DrawPolygonPixels({{0, 0}, {60, 0}, {60, 60}});
+         s.SetFillStyle(0);
+         s.SetDrawMode(kDrawCopy);
+       }},
+      {"text", [](QtSurface& s) {
+         s.SetTextPosition(-1, 1);
+         s.DrawText("AB");
+       }},
+      {"picture", [](QtSurface& s) { s.PaintPicture(RasterImage{1, 1, {0x123456}}, -1, 1, 2, -2); }},
+      {"pixels", [&other](QtSurface& s) { other.CopyPixels(s, 0, 0, 20, 20); }},
+  };
+  for (const auto& [name, step] : steps) {
+    Surface.SetBackColor(0x0000FF);
+    Surface.Clear();
+    step(Surface);
+    Surface.Clear();
+    EXPECT_EQ(Count(0x0000FF), 100 * 100) << name;
+  }
+  // Same colour, but a new background picture, or none any more.
+  Surface.SetBackColor(0x0000FF);
+  Surface.DrawPolygonPixels({{0, 0}, {99, 0}, {99, 99}, {0, 99}});
+  const Color drawn = At(50, 50);
+  Surface.SnapshotAsBackground();
+  Surface.SetBackColor(0x0000FF);
+  EXPECT_EQ(At(50, 50), drawn);
+  Surface.ClearBackgroundImage();
+  Surface.Clear();
+  EXPECT_EQ(Count(0x0000FF), 100 * 100);
+  Surface.SetBackColor(0x00FF00);
+  EXPECT_EQ(Count(0x00FF00), 100 * 100);
 }
 
 TEST_F(SurfaceFixture, PicturesStretchAndMirror) {
