@@ -190,6 +190,9 @@ void ToolWiring::ShowMeasureRows() {
 void ToolWiring::ShowSwatch(Color colour) {
   if (controls_.Swatch == nullptr) return;
   const QSize size = controls_.Swatch->size().isEmpty() ? QSize(32, 23) : controls_.Swatch->size();
+  // Runs after every pointer move: repaint the swatch only when it changes.
+  if (shownSwatch_ == colour && controls_.Swatch->pixmap().size() == size) return;
+  shownSwatch_ = colour;
   QPixmap pixmap(size);
   pixmap.fill(ToQColor(colour));
   controls_.Swatch->setPixmap(pixmap);

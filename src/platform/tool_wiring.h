@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "interaction/canvas_session.h"
 
@@ -72,6 +73,7 @@ class ToolWiring : public QObject {
   CanvasSession& session_;
   ToolControls controls_;
   bool syncing_ = false;
+  std::optional<Color> shownSwatch_;
 };
 
 }  // namespace vz::platform
