@@ -16,23 +16,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::uint32_t kCanonicalNaN = 0x7FC00000;
 
-Json FloatJson(float value) {
-  if (std::isfinite(value)) {
-    // The shortest text that reads back as this float, carried as the double
-    // nearest to it, which the JSON writer prints as that same short text.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double nearest = 0;
-    std::from_chars(text, end, nearest);
-    return nearest;
-  }
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-  if (bits == kCanonicalNaN) return "NaN";
-  char text[32];
-  std::snprintf(text, sizeof text, "NaN:0x%08" PRIX32, bits);
-  return text;
-}
 
 template <class T, class F>
 Json ArrayJson(const std::vector<T>& items, F&& toJson) {
@@ -316,6 +299,24 @@ void AppendJson(const Json& j, int depth, std::string& out) {
 }
 
 }  // namespace
+
+Json FloatJson(float value) {
+  if (std::isfinite(value)) {
+    // The shortest text that reads back as this float, carried as the double
+    // nearest to it, which the JSON writer prints as that same short text.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double nearest = 0;
+    std::from_chars(text, end, nearest);
+    return nearest;
+  }
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  if (bits == kCanonicalNaN) return "NaN";
+  char text[32];
+  std::snprintf(text, sizeof text, "NaN:0x%08" PRIX32, bits);
+  return text;
+}
 
 std::string JsonText(const Json& json) {
   std::string out;

@@ -17,6 +17,10 @@
 
 namespace vz::app {
 
+// One float as the JSON above writes it: the shortest decimal that reads back
+// to the same 32-bit float, or a string for infinities and NaNs.
+nlohmann::ordered_json FloatJson(float value);
+
 // With `withMetrics`, each shape 1..ShapeCount also gets a "Metrics" object.
 nlohmann::ordered_json PatternToJson(std::int16_t version, const Drawing& drawing,
                                      bool withMetrics);

@@ -2,24 +2,18 @@
 // would read from one shape, so a teacher can check a worksheet's figures.
 #include "app/shape_metrics_json.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "app/pattern_json.h"
 #include "geometry/shape_metrics.h"
 
 namespace vz::app {
 namespace {
 
-// Shortest text that reads back as the float, so 0.3f prints as 0.3 rather
-// than as its double expansion. JSON has no infinities: those become text.
+// A measurement that cannot be computed is just "NaN", whatever its bits.
 nlohmann::ordered_json Number(float value) {
   if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  double nearest = 0;
-  std::from_chars(text, end, nearest);
-  return nearest;
+  return FloatJson(value);
 }
 
 }  // namespace
