@@ -1,45 +1,10 @@
-// The lenient number reading of the log and its line splitting.
+// The action log read back: its integers, colours, fields and lines.
 #include "animation/log_reading.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
-#include <cstdlib>
 
 namespace vz {
-
-double ReadLogNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-    number += text[i++];
-    digits = true;
-  }
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      number += text[i++];
-      digits = true;
-    }
-  }
-  if (!digits) return 0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool expDigits = false;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      exponent += text[j++];
-      expDigits = true;
-    }
-    if (expDigits) number += exponent;
-  }
-  const double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0;
-}
 
 std::int16_t LogInt16(double value) {
   if (!std::isfinite(value)) return 0;
@@ -63,7 +28,7 @@ bool LogFields::NextText(std::string_view& field) {
 bool LogFields::NextNumber(double& value) {
   std::string_view field;
   if (!NextText(field)) return false;
-  value = ReadLogNumber(field);
+  value = ReadLenientNumber(field);
   return true;
 }
 

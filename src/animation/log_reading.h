@@ -6,12 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vz {
+#include "model/lenient_number.h"
 
-// Leading blanks, an optional sign, digits with an optional "." and an
-// optional exponent (E-03), up to the first character that does not fit.
-// Anything unreadable, an empty field included, reads as 0.
-double ReadLogNumber(std::string_view text);
+namespace vz {
 
 // The number rounded to the nearest 16-bit integer, saturating at the ends.
 std::int16_t LogInt16(double value);

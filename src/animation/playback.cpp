@@ -49,7 +49,7 @@ void SpeedChanged(Animation& animation, int speed) {
 
 int PlaybackLineCount(const Animation& animation) {
   if (animation.PlaybackLines.empty()) return 0;
-  const double count = ReadLogNumber(animation.PlaybackLines[0]);
+  const double count = ReadLenientNumber(animation.PlaybackLines[0]);
   const int available = static_cast<int>(animation.PlaybackLines.size()) - 1;
   if (!(count > 0)) return 0;
   return count >= available ? available : static_cast<int>(count);

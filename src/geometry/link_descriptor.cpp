@@ -23,8 +23,6 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::string LinkNumber(double value) {
@@ -33,31 +31,6 @@ std::string LinkNumber(double value) {
   std::snprintf(buffer, sizeof buffer, "%.7g", value);
   std::string text = buffer;
   return value < 0 ? text : " " + text;
-}
-
-double ReadLenientNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  std::string number;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-  bool digits = false;
-  while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
-  }
-  if (!digits) return 0;
-  // An exponent counts only when digits follow it; "5e" reads as 5.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
-      number += exponent;
-    }
-  }
-  return std::strtod(number.c_str(), nullptr);
 }
 
 std::optional<std::int16_t> ToId(double value) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/drawing.h"
+#include "model/lenient_number.h"
 
 namespace vz {
 
@@ -21,10 +22,6 @@ inline constexpr std::string_view kRotationLink = "rotps";
 // value, a minus sign before a negative one, the shortest float form without
 // trailing zeros (" 5", "-1", " 51.42857").
 std::string LinkNumber(double value);
-
-// Reads a number the lenient way: leading blanks skipped, reading stops at the
-// first character that cannot continue a number, nothing readable is 0.
-double ReadLenientNumber(std::string_view text);
 
 // The text after the first "out-" of the trimmed, lower-cased header name;
 // empty when there is none.

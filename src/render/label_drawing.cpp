@@ -1,48 +1,10 @@
 // Label and vertex-name drawing.
 #include "render/label_drawing.h"
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-
+#include "model/lenient_number.h"
 #include "render/renderer.h"
 
 namespace vz {
-
-double LeadingNumber(std::string_view text) {
-  std::string digits;
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) digits += text[i++];
-  bool seenDigit = false;
-  bool seenPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits += c;
-      seenDigit = true;
-    } else if (c == '.' && !seenPoint) {
-      digits += c;
-      seenPoint = true;
-    } else {
-      break;
-    }
-  }
-  if (!seenDigit) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::string exponent = "e";
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    bool expDigit = false;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      exponent += text[j++];
-      expDigit = true;
-    }
-    if (expDigit) digits += exponent;
-  }
-  const double value = std::strtod(digits.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0;
-}
 
 bool SplitVertexName(std::string_view name, VertexNameParts& parts) {
   const std::size_t first = name.find(',');
@@ -51,8 +13,8 @@ bool SplitVertexName(std::string_view name, VertexNameParts& parts) {
   const std::size_t second = rest.find(',');
   if (second == std::string_view::npos) return false;
   parts.Text = std::string(name.substr(0, first));
-  parts.Dx = LeadingNumber(rest.substr(0, second));
-  parts.Dy = LeadingNumber(rest.substr(second + 1));
+  parts.Dx = ReadLenientNumber(rest.substr(0, second));
+  parts.Dy = ReadLenientNumber(rest.substr(second + 1));
   return true;
 }
 

@@ -7,11 +7,6 @@
 
 namespace vz {
 
-// The number a text starts with, as the old Val read it: blanks skipped,
-// optional sign, digits with one decimal point, optional exponent; 0 when
-// the text does not start with a number. Never infinite or NaN.
-double LeadingNumber(std::string_view text);
-
 struct VertexNameParts {
   std::string Text;
   double Dx = 0;

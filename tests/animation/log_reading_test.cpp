@@ -16,7 +16,7 @@ TEST(LogReadingTest, NumbersAreReadLeniently) {
       {"2.5E+2", 250}, {"", 0},        {"   ", 0},       {"abc", 0},      {"12abc", 12},
       {"1e", 1},      {"-", 0},        {"+3", 3},        {"1.2.3", 1.2},  {"7E", 7},
       {"1E999", 0},   {"-0", 0},       {"4294967295", 4294967295.0}};
-  for (auto [text, value] : rows) EXPECT_DOUBLE_EQ(ReadLogNumber(text), value) << '"' << text << '"';
+  for (auto [text, value] : rows) EXPECT_DOUBLE_EQ(ReadLenientNumber(text), value) << '"' << text << '"';
 }
 
 TEST(LogReadingTest, IntegersSaturateAndColoursKeepThirtyTwoBits) {
@@ -40,7 +40,7 @@ TEST(LogReadingTest, WrittenNumbersReadBackToTheSameFloat) {
   std::uniform_real_distribution<float> coordinate(-40, 40);
   for (int i = 0; i < 1000; ++i) {
     const float v = coordinate(random);
-    const double back = ReadLogNumber(LogNumber(v));
+    const double back = ReadLenientNumber(LogNumber(v));
     EXPECT_NEAR(back, v, std::fabs(v) * 1e-6 + 1e-12) << LogNumber(v);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_surface.h"
+#include "model/lenient_number.h"
 #include "render/label_drawing.h"
 #include "render/shade_color.h"
 
@@ -345,7 +346,7 @@ TEST_F(RenderFixture, LabelsDrawBoldAndRestoreTheFont) {
   EXPECT_EQ(Surface.State.Pen, 0xA0A0A0);
 }
 
-TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
+TEST(VertexNameOffsets, ReadTheNumberATextStartsWith) {
   struct Case {
     const char* Text;
     double Value;
@@ -355,7 +356,7 @@ TEST(LeadingNumber, ReadsTheNumberATextStartsWith) {
       {"", 0},      {"1e2", 100},    {"1e", 1},     {"1e999", 0}, {"-", 0},
       {"+2", 2},    {"1.2.3", 1.2},  {"nan", 0},    {"inf", 0},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.Text), c.Value) << c.Text;
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadLenientNumber(c.Text), c.Value) << c.Text;
 }
 
 }  // namespace
