@@ -6,10 +6,6 @@
 
 namespace vz::platform {
 
-QColor ToQColor(Color colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 Color FromQColor(const QColor& colour) {
   return Color(colour.red() | colour.green() << 8 | colour.blue() << 16);
 }

@@ -5,11 +5,11 @@
 #include <QImage>
 
 #include "model/drawing.h"
+#include "platform/qt_surface.h"  // ToQColor
 
 namespace vz::platform {
 
-// 0x00BBGGRR to the toolkit's colour and back.
-QColor ToQColor(Color colour);
+// The toolkit's colour back to 0x00BBGGRR (ToQColor goes the other way).
 Color FromQColor(const QColor& colour);
 
 // Cells of picked colours; one cell is 0xFFFCFF, which picks as white.
