@@ -34,7 +34,7 @@ int AddRotationCopy(Drawing& drawing, int sourceIndex, const Vertex& centre, flo
 
 // The fixed centre a shape with header X != 0 turns about; nothing when its
 // centre shape or point is gone.
-std::optional<Vertex> RotationCentre(const Drawing& drawing, const Shape& shape) {
+std::optional<Vertex> FixedRotationCentre(const Drawing& drawing, const Shape& shape) {
   const float ref = shape.Vertices[0].X;
   if (ref == -1) return MakePoint(0, 0);
   const auto id = ToId(ref);
@@ -63,7 +63,7 @@ int RotateOne(Drawing& drawing, int index, float degrees, const Vertex* ownCentr
     TurnInPlace(drawing, index, centre, degrees, context);
     return 0;
   }
-  const auto centre = RotationCentre(drawing, *shape);
+  const auto centre = FixedRotationCentre(drawing, *shape);
   if (!centre) return 0;
   return AddRotationCopy(drawing, index, *centre, degrees);
 }
