@@ -14,7 +14,7 @@
 #include "render/canvas_view.h"
 #include "render/grid.h"
 #include "render/renderer.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "geometry/polygon.h"
+#include "geometry/pixel_outline.h"
 #include "model/drawing.h"
 
 namespace vz {

@@ -10,7 +10,7 @@
 #include "geometry/hit_test.h"
 #include "geometry/piece_tools.h"
 #include "geometry/vertex_edit.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

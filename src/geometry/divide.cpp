@@ -8,7 +8,7 @@
 #include "geometry/link_descriptor.h"
 #include "geometry/piece_tools.h"
 #include "geometry/shape_metrics.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

@@ -37,8 +37,7 @@ int EdgeAt(const Vertex& p, const Shape& shape) {
 bool InShape(const Shape& shape, float x, float y, const PixelMapping& mapping) {
   const int n = PointCount(shape);
   if (n < 2) return false;
-  Polygon outline;
-  outline.Device(mapping);
+  PixelOutline outline(mapping);
   // Every kind is closed here, polylines and solids too, in stored order.
   for (int i = 1; i <= n; ++i) outline.AddPoint(shape.Vertices[i].X, shape.Vertices[i].Y);
   outline.AddPoint(shape.Vertices[1].X, shape.Vertices[1].Y);

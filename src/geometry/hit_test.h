@@ -2,7 +2,7 @@
 // encloses.
 #pragma once
 
-#include "geometry/polygon.h"
+#include "geometry/pixel_outline.h"
 #include "model/drawing.h"
 
 namespace vz {

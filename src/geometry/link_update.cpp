@@ -6,47 +6,14 @@
 #include "geometry/coordinate.h"
 #include "geometry/link_descriptor.h"
 #include "geometry/piece_tools.h"
-#include "geometry/polygon.h"
 #include "geometry/shape_metrics.h"
 #include "geometry/transform.h"
 
 namespace vz {
 namespace {
 
-constexpr int kInvisibleLine = 5;
-constexpr int kTransparentFill = 1;
-
 const Shape* ShapeWithId(const Drawing& drawing, int id) {
   return ShapeAtIndex(drawing, FindShape(drawing, id));
-}
-
-bool Invisible(const Shape& shape) {
-  return shape.LineStyle == kInvisibleLine && shape.FillStyle == kTransparentFill;
-}
-
-// Draws the outline once in XOR; drawing it a second time erases it. The
-// surface's pen, fill and mode are restored afterwards.
-void XorOutline(DrawingSurface& surface, const Shape& raw, Color color) {
-  const Shape shape = Normalized(raw);
-  if (shape.VertexCount < 2) return;
-  const int mode = surface.DrawMode();
-  const Color fore = surface.ForeColor();
-  const int fill = surface.FillStyle();
-  surface.SetDrawMode(kDrawXor);
-  surface.SetForeColor(color);
-  surface.SetFillStyle(kTransparentFill);
-  Polygon outline;
-  outline.Device(surface);
-  for (int i = 1; i <= shape.VertexCount; ++i)
-    outline.AddPoint(shape.Vertices[i].X, shape.Vertices[i].Y);
-  if (shape.Kind % 10 == kPolyline) {
-    outline.Bound();
-  } else {
-    outline.Draw();
-  }
-  surface.SetFillStyle(fill);
-  surface.SetForeColor(fore);
-  surface.SetDrawMode(mode);
 }
 
 std::optional<Vertex> PointOfShape(const Drawing& drawing, int id, int index) {
@@ -156,23 +123,21 @@ void UpdateDependents(Drawing& drawing, const Shape& shape, PropagationContext& 
     Shape* target = ShapeAtIndex(drawing, index);
     if (target == nullptr) continue;
 
-    const bool drawn = context.Surface != nullptr && context.DrawOutlines && !Invisible(*target);
-    if (drawn) XorOutline(*context.Surface, *target, context.XorColor);
     Shape recomputed = RecomputeLinked(drawing, id);
-    drawing.Shapes[index] = recomputed;
-    if (drawn) XorOutline(*context.Surface, recomputed, context.XorColor);
+    std::swap(drawing.Shapes[index], recomputed);
+    if (context.Moved) context.Moved(recomputed, drawing.Shapes[index]);
     context.Visited.insert(id);
 
-    std::vector<std::int16_t> next = OutListIds(OutList(recomputed));
+    std::vector<std::int16_t> next = OutListIds(OutList(drawing.Shapes[index]));
     if (!next.empty()) stack.push_back({std::move(next), 0});
   }
 }
 
-void RefreshAllLinks(Drawing& drawing, DrawingSurface* surface) {
+void RefreshAllLinks(Drawing& drawing, const LinkedShapeMoved& moved) {
   for (int i = 1; i <= drawing.ShapeCount && i < static_cast<int>(drawing.Shapes.size()); ++i) {
     if (OutList(drawing.Shapes[i]).empty()) continue;
     PropagationContext context;
-    context.Surface = surface;
+    context.Moved = moved;
     const Shape source = drawing.Shapes[i];
     UpdateDependents(drawing, source, context);
   }

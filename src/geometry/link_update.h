@@ -4,29 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
 #include "model/drawing.h"
-#include "render/drawing_surface.h"
 
 namespace vz {
 
-// XOR pen of the canvas: the start-up white background xor 0xFF8888.
-inline constexpr Color kLinkXorColor = 0x007777;
+// Told about every dependent the propagation stores, with the shape as it
+// was and as it is now, so that the caller can erase and redraw its outline.
+using LinkedShapeMoved = std::function<void(const Shape& before, const Shape& after)>;
 
 // State of one pointer event's propagation. The owner (the canvas pointer
 // machine) empties Visited at the start of every pointer move, so a shape that
 // depends on the changed one by two roads is updated once per move.
 struct PropagationContext {
   std::unordered_set<std::int16_t> Visited;
-  // Surface on which moving outlines are erased and redrawn in XOR; null for
-  // headless callers.
-  DrawingSurface* Surface = nullptr;
-  // False while the animation is paused or playing: the canvas is redrawn
-  // in full then, so no XOR outlines are drawn.
-  bool DrawOutlines = true;
-  Color XorColor = kLinkXorColor;
+  LinkedShapeMoved Moved;  // may be empty: headless callers draw nothing
 };
 
 // The shape with id `sourceId` reflected in edge `axisEdge` of the shape with
@@ -50,6 +45,6 @@ void UpdateDependents(Drawing& drawing, const Shape& shape, PropagationContext& 
 // UpdateDependents for every shape with an out-list, in drawing order. Each
 // shape gets a fresh visited set, so a dependent refreshed early from a
 // source that changes later in the pass is refreshed again.
-void RefreshAllLinks(Drawing& drawing, DrawingSurface* surface = nullptr);
+void RefreshAllLinks(Drawing& drawing, const LinkedShapeMoved& moved = {});
 
 }  // namespace vz

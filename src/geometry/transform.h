@@ -6,12 +6,10 @@
 
 #include <functional>
 
+#include "geometry/key_mode.h"
 #include "model/drawing.h"
 
 namespace vz {
-
-// Modifier keys of a pointer move.
-enum KeyMode : int { kNoKey = 0, kShiftKey = 1, kCtrlKey = 2, kShiftCtrlKey = 3 };
 
 enum class FlipDirection { kUpDown, kLeftRight };
 

@@ -4,6 +4,7 @@
 #include "interaction/palettes.h"
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
+#include "render/xor_outline.h"
 #include "shell/text_tables.h"
 
 namespace vz {
@@ -44,6 +45,23 @@ void RedrawCanvas(CanvasSession& session) {
   session.State.EdgeMarkerShown = false;
   session.State.PictureFrameShown = false;
   if (session.Hooks.Redrawn) session.Hooks.Redrawn();
+}
+
+PropagationContext& LinkPropagation(CanvasSession& session) {
+  PropagationContext& links = session.Links;
+  DrawingSurface* surface = session.Surface;
+  const bool drawn = surface != nullptr && session.AnimationState != kAnimationPaused &&
+                     session.AnimationState != kAnimationPlaying;
+  if (!drawn) {
+    links.Moved = nullptr;
+    return links;
+  }
+  links.Moved = [surface, pen = session.XorColor](const Shape& before, const Shape& after) {
+    if (IsInvisible(before)) return;
+    XorOutline(*surface, before, pen);
+    XorOutline(*surface, after, pen);
+  };
+  return links;
 }
 
 bool IsRecording(const CanvasSession& session) {

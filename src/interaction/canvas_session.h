@@ -24,8 +24,6 @@ namespace vz {
 
 class DrawingSurface;
 
-inline constexpr Color kXorColor = 0x007777;  // start-up white xor 0xFF8888
-
 inline constexpr std::int16_t kAnimationIdle = 0;
 inline constexpr std::int16_t kAnimationRecording = 1;
 inline constexpr std::int16_t kAnimationPaused = 2;
@@ -76,7 +74,7 @@ struct CanvasSession {
   ParameterLists Lists;
   CanvasView View;
   BackgroundGrid Grid;
-  PropagationContext Links;  // emptied at every pointer move
+  PropagationContext Links;  // emptied at every pointer move; use LinkPropagation
   Segment PicturePlacement;  // From.Aux != 0 while a picture is placed
   MeasureTable Measurements;
   MeasureTexts MeasureStrings;
@@ -89,7 +87,7 @@ struct CanvasSession {
   bool FinePrecision = false;  // the Presdn menu item's check mark
   PointerReadout Readout;      // Label1(0), Label1(1)
   Script Language = Script::Simplified;
-  Color XorColor = kXorColor;
+  Color XorColor = kXorPenColor;
   DrawingSurface* Surface = nullptr;
   Host* MessageHost = nullptr;
   CanvasHooks Hooks;
@@ -100,6 +98,13 @@ struct CanvasSession {
 void StartSession(CanvasSession& session);
 
 void RedrawCanvas(CanvasSession& session);
+
+// The session's link propagation, bound to erase and redraw each dependent's
+// outline in XOR on the session's canvas as it follows. Bound afresh at every
+// use, so a copied session never draws on another's canvas. Nothing is drawn
+// while the animation is paused or playing (the canvas is redrawn in full
+// then) or for invisible shapes.
+PropagationContext& LinkPropagation(CanvasSession& session);
 bool IsRecording(const CanvasSession& session);
 void AppendLogLine(CanvasSession& session, const std::string& line);
 

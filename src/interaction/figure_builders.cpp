@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/coordinate.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kSnapDiscRadius = 0.3f;
 constexpr int kMarkerWidth = 2;
-constexpr int kLineInvisible = 5;
 
 // Saves the settings a marker changes and puts them back when it is done.
 class XorPen {

@@ -335,9 +335,9 @@ void CommitDrag(CanvasSession& session) {
   if (index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size()) &&
       !st.WorkShape.Vertices.empty()) {
     d.Shapes[index] = st.WorkShape;
-    session.Links.Visited.clear();
-    session.Links.Surface = session.Surface;
-    UpdateDependents(d, d.Shapes[index], session.Links);
+    PropagationContext& links = LinkPropagation(session);
+    links.Visited.clear();
+    UpdateDependents(d, d.Shapes[index], links);
   }
   TakeSnapshot(session);
   RedrawCanvas(session);

@@ -52,9 +52,6 @@ constexpr ButtonEntry kButtons[kToolButtonCount] = {
     {kToolLock, 47, "", ""},
 };
 
-constexpr int kLineSolid = 0;
-constexpr int kLineDotted = 2;
-
 void SetCanvasLineStyle(CanvasSession& session, int style) {
   if (session.Surface != nullptr) session.Surface->SetLineStyle(style);
 }
@@ -96,7 +93,7 @@ void SelectTool(CanvasSession& session, int button) {
       break;
     case 4:
       state.Tool = kToolFrame;
-      SetCanvasLineStyle(session, kLineDotted);
+      SetCanvasLineStyle(session, kLineDot);
       break;
     case 6:
       if (state.TempGroupActive) {

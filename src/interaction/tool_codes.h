@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "geometry/key_mode.h"
+
 namespace vz {
 
 using ToolCode = std::int16_t;
@@ -79,10 +81,8 @@ inline constexpr DragModeCode kDragGroupRotate = 102;
 inline constexpr DragModeCode kDragGroupFirst = 101;
 inline constexpr DragModeCode kDragGroupLast = 108;
 
-// Mouse buttons and the shift bit set of the pointer events.
+// Mouse buttons of the pointer events; their Shift and Ctrl bits are a KeyMode.
 inline constexpr int kButtonLeft = 1;
 inline constexpr int kButtonRight = 2;
-inline constexpr int kShiftKey = 1;
-inline constexpr int kCtrlKey = 2;
 
 }  // namespace vz

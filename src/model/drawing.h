@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "model/color.h"
+#include "model/style_codes.h"
+
 namespace vz {
 
-// 0x00BBGGRR, red in the lowest byte.
-using Color = std::int32_t;
-
-inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr int kLabelIdOffset = 10000;  // label ids inside group members
 
 enum ShapeKind : std::int16_t {
@@ -99,6 +98,11 @@ struct Drawing {
 
   bool operator==(const Drawing&) const = default;
 };
+
+// Nothing of it is drawn: no outline and no fill.
+inline bool IsInvisible(const Shape& shape) {
+  return shape.LineStyle == kLineInvisible && shape.FillStyle == kFillNone;
+}
 
 // The all-zero shape: no vertices, every number 0.
 Shape BlankShape();

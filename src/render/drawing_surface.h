@@ -4,26 +4,19 @@
 // in-memory recorder in tests.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace vz {
+#include "model/color.h"
+#include "model/pixel_mapping.h"
 
-using Color = std::int32_t;
+namespace vz {
 
 enum DrawMode : int {
   kDrawCopy = 13,  // pixel = colour
   kDrawXor = 7,    // pixel ^= colour; drawing twice restores the surface
   kDrawMask = 9,   // pixel &= colour; hatch gaps keep what lies below
-};
-
-struct PixelPoint {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const PixelPoint&) const = default;
 };
 
 struct UnitPoint {
@@ -38,50 +31,6 @@ struct RasterImage {
   int Height = 0;
   std::vector<std::uint32_t> Pixels;
 };
-
-// The unit rectangle mapped onto the whole surface; Top > Bottom means y up.
-struct SurfaceWindow {
-  float Left = 0;
-  float Top = 0;
-  float Right = 1;
-  float Bottom = 0;
-};
-
-// The unit-to-pixel mapping of a surface of the given pixel size showing the
-// given window, worked out once for a run of points.
-struct UnitMapping {
-  double Left = 0;
-  double Top = 0;
-  double PixelsPerUnitX = 1;
-  double PixelsPerUnitY = 1;
-};
-
-inline UnitMapping MappingFor(const SurfaceWindow& window, int widthPixels, int heightPixels) {
-  return {window.Left, window.Top, widthPixels / (double(window.Right) - window.Left),
-          heightPixels / (double(window.Top) - window.Bottom)};
-}
-
-// The nearest pixel of a canvas-unit point, halves to even (nearbyint
-// follows the default rounding mode). Values far off the surface are pinned
-// so the integer conversion stays defined; NaN lands off the surface too.
-inline PixelPoint MapToPixel(const UnitMapping& m, double x, double y) {
-  auto pixel = [](double v) {
-    constexpr double kFar = 1e7;
-    if (!(v > -kFar)) return static_cast<int>(-kFar);
-    if (!(v < kFar)) return static_cast<int>(kFar);
-    return static_cast<int>(std::nearbyint(v));
-  };
-  return {pixel((x - m.Left) * m.PixelsPerUnitX), pixel((m.Top - y) * m.PixelsPerUnitY)};
-}
-
-// Converts a canvas-unit point to the nearest pixel (halves to even) of a
-// surface of the given pixel size showing the given window.
-// Header-only so the geometry library can share the mapping without linking
-// the renderer.
-inline PixelPoint UnitsToPixel(const SurfaceWindow& window, int widthPixels, int heightPixels,
-                               double x, double y) {
-  return MapToPixel(MappingFor(window, widthPixels, heightPixels), x, y);
-}
 
 class DrawingSurface {
  public:
@@ -125,8 +74,8 @@ class DrawingSurface {
   virtual void DrawBox(float x1, float y1, float x2, float y2, Color color) = 0;
   virtual void DrawEllipse(float cx, float cy, float radius, Color color, float aspect) = 0;
 
-  // Pixel polygons with the current pen, brush and draw mode; the Polygon
-  // class converts unit vertices and calls these.
+  // Pixel polygons with the current pen, brush and draw mode; Polygon and
+  // UnitPath convert unit vertices and call these.
   virtual void DrawPolygonPixels(const std::vector<PixelPoint>& points) = 0;
   virtual void DrawPolylinePixels(const std::vector<PixelPoint>& points) = 0;
 

@@ -5,7 +5,7 @@
 
 #include "geometry/coordinate.h"
 #include "geometry/measure_table.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/shade_color.h"
+#include "model/color.h"
 #include "render/unit_path.h"
 
 namespace vz {

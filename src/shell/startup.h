@@ -27,7 +27,7 @@ struct StartupDefaults {
   Color CanvasBackColor = kWhite;
   Color CurrentColor = 0xFFAA00;
   Color CanvasPenColor = 0xA0A0A0;
-  Color XorPenColor = kWhite ^ 0xFF8888;
+  Color XorPenColor = kXorPenColor;
   int GridMode = 0;
   double StepDelaySeconds = 0.1;
 };

@@ -11,7 +11,7 @@
 #include "geometry/link_edit.h"
 #include "geometry/piece_tools.h"
 #include "geometry/shape_metrics.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

@@ -12,7 +12,7 @@
 #include "geometry/link_descriptor.h"
 #include "geometry/link_edit.h"
 #include "geometry/piece_tools.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

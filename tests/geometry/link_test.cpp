@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
-#include "../render/recording_surface.h"
 #include "cut_fixtures.h"
 #include "geometry/coordinate.h"
 #include "geometry/link_descriptor.h"
@@ -57,23 +58,18 @@ TEST(MirrorImage, InOwnEdgeIsListedTwiceAndRedrawnOnce) {
   ASSERT_EQ(MakeMirrorImage(drawing, 1, 1, 1), 2);
   EXPECT_EQ(OutList(drawing.Shapes[1]), " 3, 3,");
 
-  test::RecordingSurface surface(800, 600);
-  surface.SetWindow(-16, 12, 16, -12);
+  // The caller hears of the image once, with where it was and where it is.
   PropagationContext context;
-  context.Surface = &surface;
+  std::vector<std::pair<Shape, Shape>> moved;
+  context.Moved = [&moved](const Shape& before, const Shape& after) {
+    moved.emplace_back(before, after);
+  };
+  const Shape imageBefore = drawing.Shapes[2];
   MoveAndPropagate(drawing, 1, 0.5f, 0, context);
-  // One erase and one draw of the image, both in XOR; the surface is restored.
-  const auto outlines = surface.CallsOf(test::Op::Polygon);
-  ASSERT_EQ(outlines.size(), 2u);
-  for (const auto& call : outlines) EXPECT_EQ(call.State.Mode, kDrawXor);
-  EXPECT_EQ(surface.State.Mode, kDrawCopy);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].first, imageBefore);
+  EXPECT_EQ(moved[0].second, drawing.Shapes[2]);
   EXPECT_TRUE(HasPoint(drawing.Shapes[2], 2.5f, -1));
-
-  // Paused or playing animation: no XOR outlines at all.
-  surface.Calls.clear();
-  context.DrawOutlines = false;
-  MoveAndPropagate(drawing, 1, 0.5f, 0, context);
-  EXPECT_TRUE(surface.Calls.empty());
 }
 
 TEST(MirrorImage, TakesOverAPointAddedToTheSource) {

@@ -8,7 +8,7 @@
 #include "geometry/coordinate.h"
 #include "geometry/shape_metrics.h"
 #include "interaction/figure_builders.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz::test {
 namespace {
@@ -145,7 +145,7 @@ TEST_F(ConstructionTest, RubberBandIsErasedBeforeEachNewOneInXor) {
   for (const DrawCall& b : boxes) {
     EXPECT_EQ(b.State.Mode, kDrawXor);
     EXPECT_EQ(b.State.FillStyle, 1);
-    EXPECT_EQ(b.Colour, kXorColor);
+    EXPECT_EQ(b.Colour, kXorPenColor);
   }
   Release(3, 2);
   EXPECT_EQ(surface.State.Mode, kDrawCopy);

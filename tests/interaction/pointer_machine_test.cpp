@@ -4,6 +4,8 @@
 
 #include "canvas_fixture.h"
 #include "geometry/coordinate.h"
+#include "geometry/link_edit.h"
+#include "geometry/transform.h"
 #include "interaction/canvas_hit.h"
 #include "interaction/figure_builders.h"
 
@@ -222,6 +224,40 @@ TEST_F(PointerMachineTest, CommittedDragStoresTheWorkShapeAndEndsTheDrag) {
   EXPECT_FALSE(state().SnapMarkerShown);
   EXPECT_EQ(state().Hit.ShapeIndex, 1);  // the end of a drag keeps the press's hit
   EXPECT_GT(redraws, 0);
+}
+
+TEST_F(PointerMachineTest, LinkedShapesFollowWithTheirOutlinesToggledInXor) {
+  AddBox();
+  ASSERT_EQ(MakeMirrorImage(session.CurrentDrawing, 1, 1, 1), 2);  // in its own edge 1
+  const auto follow = [this](float dx) {
+    Shape& box = session.CurrentDrawing.Shapes[1];
+    box = TranslateShape(box, MakePoint(0, 0), MakePoint(dx, 0));
+    surface.Calls.clear();
+    PropagationContext& links = LinkPropagation(session);
+    links.Visited.clear();
+    UpdateDependents(session.CurrentDrawing, session.CurrentDrawing.Shapes[1], links);
+  };
+
+  // Listed twice in the out-list, erased and drawn once, both in XOR; the
+  // surface is left as found.
+  follow(0.5f);
+  const auto outlines = surface.CallsOf(Op::Polygon);
+  ASSERT_EQ(outlines.size(), 2u);
+  for (const auto& call : outlines) EXPECT_EQ(call.State.Mode, kDrawXor);
+  EXPECT_EQ(surface.State.Mode, kDrawCopy);
+
+  // Paused or playing animation: no XOR outlines at all.
+  session.AnimationState = kAnimationPaused;
+  follow(0.5f);
+  EXPECT_TRUE(surface.Calls.empty());
+  session.AnimationState = kAnimationIdle;
+
+  // Nor for a follower that shows nothing.
+  session.CurrentDrawing.Shapes[2].LineStyle = kLineInvisible;
+  session.CurrentDrawing.Shapes[2].FillStyle = kFillNone;
+  follow(0.5f);
+  EXPECT_TRUE(surface.Calls.empty());
+  EXPECT_FLOAT_EQ(session.CurrentDrawing.Shapes[2].Vertices[1].X, 1.5f);
 }
 
 TEST_F(PointerMachineTest, HoverAfterReleaseGivesTheDoubleClickItsTarget) {

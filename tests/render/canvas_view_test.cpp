@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

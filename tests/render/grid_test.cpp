@@ -5,7 +5,7 @@
 #include <set>
 
 #include "recording_surface.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

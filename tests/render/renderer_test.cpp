@@ -5,7 +5,7 @@
 #include "recording_surface.h"
 #include "model/lenient_number.h"
 #include "render/label_drawing.h"
-#include "render/shade_color.h"
+#include "model/color.h"
 
 namespace vz {
 namespace {

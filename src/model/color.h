@@ -1,13 +1,22 @@
-// The one colour routine: lightens a colour towards white or darkens it
-// towards black, channel by channel. Inline so that the cut pieces of the
-// geometry library shade with the very same arithmetic as the renderer.
+// Colours as the files and the action log store them, 0x00BBGGRR with red in
+// the lowest byte, and the one routine that lightens or darkens them. They
+// live at the bottom of the program because the cut pieces of the geometry
+// shade with the very same arithmetic as the renderer.
 #pragma once
 
 #include <cmath>
-
-#include "render/drawing_surface.h"
+#include <cstdint>
 
 namespace vz {
+
+using Color = std::int32_t;
+
+inline constexpr Color kWhite = 0xFFFFFF;
+
+// Rubber bands, previews and hover markers are drawn in XOR with the start-up
+// white background xor 0xFF8888, so on white they show as 0xFF8888. The pen
+// is fixed at start-up and does not follow later background changes.
+inline constexpr Color kXorPenColor = kWhite ^ 0xFF8888;
 
 // Colour parts of a 0x00BBGGRR value.
 inline int RedOf(Color c) { return c & 0xFF; }
