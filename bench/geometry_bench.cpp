@@ -24,7 +24,7 @@ vz::Drawing CrowdedDrawing() {
     const int n = count(rng);
     const double cx = unit(rng) * 36 - 18, cy = unit(rng) * 26 - 13;
     for (int i = 0; i < n; ++i) {
-      const double a = 2 * M_PI * i / n;
+      const double a = vz::kTwoPi * i / n;
       const double r = 0.5 + unit(rng) * 3;
       s.Vertices.push_back(vz::MakePoint(cx + r * std::cos(a), cy + r * std::sin(a)));
     }

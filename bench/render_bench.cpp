@@ -10,18 +10,18 @@
 #include <cmath>
 #include <random>
 
+#include "geometry/coordinate.h"
+#include "model/color.h"
 #include "platform/qt_surface.h"
 #include "render/canvas_view.h"
 #include "render/grid.h"
 #include "render/renderer.h"
-#include "model/color.h"
 
 namespace vz {
 namespace {
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
-constexpr double kPi = 3.141592653575;
 
 void EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return;

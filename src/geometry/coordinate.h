@@ -11,8 +11,13 @@
 
 namespace vz {
 
+// The program's one π (and 2π), in every angle conversion. Both agree with π
+// to the precision that matters, because every result is stored as a float.
 inline constexpr double kPi = 3.141592653575;
 inline constexpr double kTwoPi = 6.28318530715;
+// π as a stored 32-bit angle (3.1415927); a float angle compared with it
+// decides as the stored values did, unlike one compared with kPi.
+inline constexpr float kPiFloat = static_cast<float>(kPi);
 
 // Lines that do not meet.
 inline constexpr float kNoCrossing = 9999.0f;

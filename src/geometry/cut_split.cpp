@@ -22,8 +22,8 @@ constexpr double kSecondPieceShade = 1.2;
 Shape NewPiece(std::vector<Vertex> points, Color color) {
   Shape piece = BlankShape();
   piece.Kind = kPolygon;
-  piece.FillStyle = 0;
-  piece.LineStyle = 0;
+  piece.FillStyle = kFillSolid;
+  piece.LineStyle = kLineSolid;
   piece.LineWidth = 0;
   piece.FillColor = color;
   piece.LineColor = color;

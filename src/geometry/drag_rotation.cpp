@@ -25,7 +25,7 @@ template <typename F>
 void ForEachMemberShape(Drawing& drawing, const ShapeGroup& group, F f) {
   const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
   for (int j = 1; j <= count; ++j) {
-    if (group.Members[j] >= kLabelIdOffset) continue;
+    if (IsLabelMember(group.Members[j])) continue;
     const int index = ShapeIndexOfId(drawing, group.Members[j]);
     if (index > 0) f(index);
   }
@@ -64,8 +64,8 @@ void MoveGroupStep(Drawing& drawing, const ShapeGroup& group, const Vertex& last
   const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
   const int labels = std::min<int>(drawing.LabelCount, int(drawing.Labels.size()) - 1);
   for (int j = 1; j <= count; ++j) {
-    if (group.Members[j] < kLabelIdOffset) continue;
-    const int id = group.Members[j] - kLabelIdOffset;
+    if (!IsLabelMember(group.Members[j])) continue;
+    const int id = LabelIdOf(group.Members[j]);
     int found = 0;
     for (int i = 1; i <= labels; ++i)
       if (drawing.Labels[i].Id == id) found = i;

@@ -38,7 +38,7 @@ void PlaceEdge(Drawing& drawing, int shapeIndex, int edgeIndex, int groupIndex, 
   const ShapeGroup group = drawing.Groups[groupIndex];
   const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
   for (int j = 1; j <= count; ++j) {
-    if (group.Members[j] >= kLabelIdOffset) continue;
+    if (IsLabelMember(group.Members[j])) continue;
     const int index = ShapeIndexOfId(drawing, group.Members[j]);
     if (index == 0) continue;
     drawing.Shapes[index] = RotateShape(drawing.Shapes[index], a, degrees);

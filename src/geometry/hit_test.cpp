@@ -66,7 +66,7 @@ ShapeGroup ShapesInRect(const Drawing& drawing, const Vertex& p, const Vertex& q
     const TextLabel& label = drawing.Labels[i];
     if (IsBlank(label.Text)) continue;
     if (InSegBox(MakePoint(label.Left, label.Top), p, q))
-      found.Members.push_back(static_cast<std::int16_t>(label.Id + kLabelIdOffset));
+      found.Members.push_back(LabelMember(label.Id));
   }
   found.MemberCount = static_cast<std::int16_t>(found.Members.size() - 1);
   return found;

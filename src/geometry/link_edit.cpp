@@ -134,7 +134,7 @@ void MakeGroupMirrorImages(Drawing& drawing, const ShapeGroup& group, int axisIn
   const int members = ItemCount(group.MemberCount, group.Members);
   for (int m = 1; m <= members; ++m) {
     const int member = group.Members[m];
-    if (member >= kLabelIdOffset) continue;
+    if (IsLabelMember(member)) continue;
     MakeMirrorImage(drawing, FindShape(drawing, member), axisIndex, edge);
   }
 }
@@ -150,7 +150,7 @@ void RotateGroupByAngle(Drawing& drawing, const ShapeGroup& group, float degrees
   const int members = ItemCount(group.MemberCount, group.Members);
   for (int m = 1; m <= members; ++m) {
     const int member = group.Members[m];
-    if (member >= kLabelIdOffset) continue;
+    if (IsLabelMember(member)) continue;
     const int copy = RotateOne(drawing, FindShape(drawing, member), degrees, &centre, context);
     if (copy != 0) copies.Members[m] = drawing.Shapes[copy].Id;
   }

@@ -6,15 +6,13 @@
 
 #include "geometry/coordinate.h"
 #include "geometry/shape_metrics.h"
+#include "geometry/solids.h"
 #include "geometry/transform.h"
 
 namespace vz {
 namespace {
 
 float Narrow(double v) { return static_cast<float>(v); }
-
-bool IsCube(const Shape& s) { return s.Kind == kCuboid && PointCount(s) >= 7; }
-bool IsCylinder(const Shape& s) { return s.Kind == kCylinder && PointCount(s) >= 47; }
 
 Vertex Midpoint(const Vertex& a, const Vertex& b) {
   return MakePoint((double(a.X) + b.X) / 2, (double(a.Y) + b.Y) / 2);
@@ -35,9 +33,8 @@ bool AxisFactor(double current, double press, double fixed, double lim, float* k
 
 Vertex ScalePivot(const Shape& shape, ScaleTool tool) {
   if (tool == ScaleTool::kOblique) {
-    if (IsCube(shape)) return Midpoint(shape.Vertices[1], shape.Vertices[3]);
-    if (shape.Kind == kCylinder && PointCount(shape) >= 19)
-      return Midpoint(shape.Vertices[1], shape.Vertices[19]);
+    if (IsCuboid(shape)) return Midpoint(shape.Vertices[1], shape.Vertices[3]);
+    if (IsCylinder(shape)) return Midpoint(shape.Vertices[1], shape.Vertices[kCylinderTopLeft]);
   }
   return ShapeCentre(shape);
 }
@@ -53,21 +50,24 @@ Shape UniformScaleMove(const Shape& o, const Vertex& c, const Vertex& press, con
 Shape VerticalScaleMove(const Shape& o, const Vertex& c, const Vertex& press, const Vertex& current,
                         int mode, bool inGroup) {
   Vertex q = c;
-  if (!inGroup && IsCube(o)) q = o.Vertices[1];
-  if (!inGroup && IsCylinder(o)) q = o.Vertices[47];
+  if (!inGroup && IsCuboid(o)) q = o.Vertices[1];
+  if (!inGroup && IsCylinder(o)) q = o.Vertices[kCylinderTopFront];
   float k = 0;
   if (!AxisFactor(current.Y, press.Y, q.Y, 0.1, &k)) return o;
   Shape r = ScaleVertical(o, q, k, mode, press);
   if (inGroup) return r;
   bool inverted = false;
   const auto& p = r.Vertices;
-  if (IsCube(r)) {
+  if (IsCuboid(r)) {
     // The bottom dragged above the top: keep the cube upright.
     inverted = Folded(AngleOf2Vec(VectorOf(p[1], p[2]), VectorOf(p[1], p[6]))) < kPi / 2;
   } else if (IsCylinder(r)) {
-    const float alpha = AngleOf2Vec(VectorOf(c, p[19]), VectorOf(c, p[20]));
-    const float y19 = o.Vertices[19].Y;
-    const float y20 = o.Vertices[20].Y;
+    // The bottom dragged above the top: the near bottom arc's first point
+    // passes the top's far end.
+    const float alpha =
+        AngleOf2Vec(VectorOf(c, p[kCylinderTopLeft]), VectorOf(c, p[kCylinderBottomFirst]));
+    const float y19 = o.Vertices[kCylinderTopLeft].Y;
+    const float y20 = o.Vertices[kCylinderBottomFirst].Y;
     inverted = (alpha > kPi && y20 < y19) || (alpha < kPi && y20 > y19);
   }
   return inverted ? ScaleVertical(o, q, -k, mode, press) : r;
@@ -75,28 +75,29 @@ Shape VerticalScaleMove(const Shape& o, const Vertex& c, const Vertex& press, co
 
 Shape HorizontalScaleMove(const Shape& o, const Vertex& c, const Vertex& press,
                           const Vertex& current, int mode, bool inGroup) {
-  const bool cube = !inGroup && IsCube(o);
+  const bool cube = !inGroup && IsCuboid(o);
   const Vertex q = cube ? o.Vertices[6] : c;
   float k = 0;
   if (!AxisFactor(current.X, press.X, q.X, 0.1, &k)) return o;
   Shape r = ScaleHorizontal(o, q, k, mode, press);
   if (!cube) return r;
   const auto& p = r.Vertices;
-  const bool inverted = AngleOf2Vec(VectorOf(p[6], p[1]), VectorOf(p[6], p[5])) > 3.1415927f;
+  const bool inverted = AngleOf2Vec(VectorOf(p[6], p[1]), VectorOf(p[6], p[5])) > kPiFloat;
   return inverted ? ScaleHorizontal(o, q, -k, mode, press) : r;
 }
 
 Shape ObliqueScaleMove(const Shape& o, const Vertex& c, float theta, const Vertex& press,
                        const Vertex& current, int mode) {
-  const bool cube = IsCube(o);
-  const Vertex fixed = cube ? o.Vertices[7] : c;
+  const bool cube = IsCuboid(o);
+  const Vertex fixed = cube ? o.Vertices[kCuboidFrontCorner] : c;
   float k = 0;
   if (!AxisFactor(current.X, press.X, fixed.X, 0.01, &k)) return o;
   const int variant = cube && mode == 1 ? 5 : 4;
   Shape r = ScaleOblique(o, c, k, theta, variant, press, current);
   if (!cube) return r;
   const auto& p = r.Vertices;
-  const bool inverted = Folded(AngleOf2Vec(VectorOf(p[7], p[5]), VectorOf(p[7], p[1]))) < kPi / 2;
+  const Vertex& front = p[kCuboidFrontCorner];
+  const bool inverted = Folded(AngleOf2Vec(VectorOf(front, p[5]), VectorOf(front, p[1]))) < kPi / 2;
   return inverted ? ScaleOblique(o, c, -k, theta, variant, press, current) : r;
 }
 

@@ -6,9 +6,15 @@
 #include <cmath>
 
 #include "geometry/coordinate.h"
+#include "geometry/solids.h"
 
 namespace vz {
 namespace {
+
+// The circle's perimeter and area take these rounded factors, not 2π and π:
+// the measurement table has always shown 62.840 for a circle of radius 10.
+constexpr double kCirclePerimeterFactor = 6.284;
+constexpr double kCircleAreaFactor = 3.142;
 
 // Member values that name shapes which exist, in member order.
 std::vector<int> MemberShapeIndices(const Drawing& drawing, const ShapeGroup& group) {
@@ -16,7 +22,7 @@ std::vector<int> MemberShapeIndices(const Drawing& drawing, const ShapeGroup& gr
   const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
   for (int j = 1; j <= count; ++j) {
     const int id = group.Members[j];
-    if (id >= kLabelIdOffset) continue;
+    if (IsLabelMember(id)) continue;
     const int index = ShapeIndexOfId(drawing, id);
     if (index > 0) indices.push_back(index);
   }
@@ -57,10 +63,6 @@ float OpenPathLength(const Shape& shape) {
 
 }  // namespace
 
-int PointCount(const Shape& shape) {
-  return std::max(0, std::min<int>(shape.VertexCount, int(shape.Vertices.size()) - 1));
-}
-
 int ShapeIndexOfId(const Drawing& drawing, int id) {
   if (id == 0) return 0;
   const int count = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
@@ -74,9 +76,9 @@ Vertex ShapeCentre(const Shape& shape) {
   const int n = PointCount(shape);
   if (n == 0) return MakePoint(0, 0);
   const auto& v = shape.Vertices;
-  if (shape.Kind == kCuboid && n >= 7) {
-    return MakePoint((double(v[1].X) + v[2].X + v[3].X + v[7].X) / 4,
-                     (double(v[1].Y) + v[2].Y + v[3].Y + v[7].Y) / 4);
+  if (IsCuboid(shape)) {  // the front face
+    return MakePoint((double(v[1].X) + v[2].X + v[3].X + v[kCuboidFrontCorner].X) / 4,
+                     (double(v[1].Y) + v[2].Y + v[3].Y + v[kCuboidFrontCorner].Y) / 4);
   }
   double sx = 0, sy = 0;
   for (int i = 1; i <= n; ++i) {
@@ -151,7 +153,7 @@ bool IsRectangle(const Shape& shape) {
 }
 
 float Perimeter(const Shape& shape) {
-  if (IsCircle(shape)) return static_cast<float>(6.284 * Radius(shape));
+  if (IsCircle(shape)) return static_cast<float>(kCirclePerimeterFactor * Radius(shape));
   const int n = PointCount(shape);
   if (n == 0) return 0;
   return OpenPathLength(shape) + Distance(shape.Vertices[n], shape.Vertices[1]);
@@ -160,7 +162,7 @@ float Perimeter(const Shape& shape) {
 float Area(const Shape& shape) {
   if (IsCircle(shape)) {
     const double r = Radius(shape);
-    return static_cast<float>(3.142 * r * r);
+    return static_cast<float>(kCircleAreaFactor * r * r);
   }
   const int n = PointCount(shape);
   const auto& v = shape.Vertices;

@@ -12,10 +12,6 @@ namespace vz {
 
 enum class ExtremeSide { kLeft, kRight, kBottom, kTop };
 
-// The points a shape really holds: VertexCount, limited by the stored array
-// so that a damaged record never reads past its end.
-int PointCount(const Shape& shape);
-
 // Mean of the points; for a cuboid the centre of the front face (points 1, 2,
 // 3, 7); (0, 0) without points.
 Vertex ShapeCentre(const Shape& shape);

@@ -6,6 +6,7 @@
 
 #include "geometry/coordinate.h"
 #include "geometry/shape_metrics.h"
+#include "geometry/solids.h"
 
 namespace vz {
 namespace {
@@ -29,20 +30,20 @@ Shape MapPoints(const Shape& o, F f) {
   return r;
 }
 
-// Moves the listed points of a solid by (k − 1)·(to − from), narrowed first.
+// Moves a point of a solid by (k − 1)·(b − a), narrowed first.
+void ShiftPoint(Vertex& v, const Vertex& a, const Vertex& b, float k) {
+  const float dx = Narrow((double(k) - 1) * (double(b.X) - a.X));
+  const float dy = Narrow((double(k) - 1) * (double(b.Y) - a.Y));
+  v.X = Narrow(double(v.X) + dx);
+  v.Y = Narrow(double(v.Y) + dy);
+}
+
+// Moves the listed points of a solid by (k − 1)·(to − from).
 void ShiftPoints(Shape& r, std::initializer_list<int> points, float k, int from, int to) {
   const Vertex a = r.Vertices[from];
   const Vertex b = r.Vertices[to];
-  const float dx = Narrow((double(k) - 1) * (double(b.X) - a.X));
-  const float dy = Narrow((double(k) - 1) * (double(b.Y) - a.Y));
-  for (int i : points) {
-    r.Vertices[i].X = Narrow(double(r.Vertices[i].X) + dx);
-    r.Vertices[i].Y = Narrow(double(r.Vertices[i].Y) + dy);
-  }
+  for (int i : points) ShiftPoint(r.Vertices[i], a, b, k);
 }
-
-bool IsCube(const Shape& s) { return s.Kind == kCuboid && PointCount(s) >= 7; }
-bool IsCylinder(const Shape& s) { return s.Kind == kCylinder && PointCount(s) >= 38; }
 
 // One axis of the vertical and horizontal scalings; the other axis stays.
 double ScaleCoordinate(double v, double q, double k, int mode, double weight, double pressSide) {
@@ -79,15 +80,17 @@ Shape ScaleUniform(const Shape& o, const Vertex& q, float k) {
 
 Shape ScaleVertical(const Shape& o, const Vertex& q, float k, int mode, const Vertex& press) {
   mode = KnownMode(mode);
-  if (mode == kNoKey && IsCube(o)) {
+  if (mode == kNoKey && IsCuboid(o)) {
     Shape r = o;
     ShiftPoints(r, {2, 3, 4}, k, 1, 2);
     return r;
   }
   if (mode == kNoKey && IsCylinder(o)) {
     Shape r = o;
-    ShiftPoints(r, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, k,
-                19, 20);
+    // The bottom front arc follows the height.
+    const Vertex a = r.Vertices[kCylinderTopLeft];
+    const Vertex b = r.Vertices[kCylinderBottomFirst];
+    for (int i = kCylinderBottomFirst; i <= kCylinderBottomLast; ++i) ShiftPoint(r.Vertices[i], a, b, k);
     return r;
   }
   const double pressSide = double(press.Y) - q.Y;
@@ -98,9 +101,9 @@ Shape ScaleVertical(const Shape& o, const Vertex& q, float k, int mode, const Ve
 
 Shape ScaleHorizontal(const Shape& o, const Vertex& q, float k, int mode, const Vertex& press) {
   mode = KnownMode(mode);
-  if (mode == kNoKey && IsCube(o)) {
+  if (mode == kNoKey && IsCuboid(o)) {
     Shape r = o;
-    ShiftPoints(r, {3, 4, 5, 7}, k, 6, 5);
+    ShiftPoints(r, {3, 4, 5, kCuboidFrontCorner}, k, 6, 5);
     return r;
   }
   const double pressSide = double(press.X) - q.X;
@@ -111,16 +114,16 @@ Shape ScaleHorizontal(const Shape& o, const Vertex& q, float k, int mode, const 
 
 Shape ScaleOblique(const Shape& o, const Vertex& q, float k, float theta, int variant,
                    const Vertex& press, const Vertex& current) {
-  if (IsCube(o)) {
+  if (IsCuboid(o)) {
     Shape r = o;
     if (variant == 5) {
       // The back face follows the pointer sideways, never to the left of the
       // front top right corner.
-      const double e = std::fmax(Narrow(r.Vertices[7].X + 0.1), current.X);
+      const double e = std::fmax(Narrow(r.Vertices[kCuboidFrontCorner].X + 0.1), current.X);
       const float dx = Narrow(e - press.X);
       for (int i : {4, 5, 6}) r.Vertices[i].X = Narrow(double(r.Vertices[i].X) + dx);
     } else {
-      ShiftPoints(r, {4, 5, 6}, k, 7, 5);
+      ShiftPoints(r, {4, 5, 6}, k, kCuboidFrontCorner, 5);
     }
     return r;
   }
@@ -202,7 +205,7 @@ void FlipGroup(Drawing& drawing, const ShapeGroup& group, FlipDirection directio
   const Vertex centre = GroupCentre(drawing, group);
   const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
   for (int j = 1; j <= count; ++j) {
-    if (group.Members[j] >= kLabelIdOffset) continue;
+    if (IsLabelMember(group.Members[j])) continue;
     // Looked up again each time: a follower update may have moved things.
     const int index = ShapeIndexOfId(drawing, group.Members[j]);
     if (index == 0) continue;

@@ -7,6 +7,7 @@
 #include "geometry/coordinate.h"
 #include "geometry/hit_test.h"
 #include "geometry/link_descriptor.h"
+#include "geometry/solids.h"
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kSnapPixels = 3;
 constexpr float kHitPixels = 5;
-constexpr Color kNameHighlight = 0xA0A0A0;
 constexpr Color kNameNormal = 0x000000;
 
 double Nearest(double v) { return std::floor(v + 0.5); }
@@ -54,11 +54,6 @@ PixelMapping ViewMapping(const CanvasView& view) {
   return m;
 }
 
-bool IsPolylineKind(int kind) {
-  return kind == kPolyline || kind == kPolyline + kMirrorOffset ||
-         kind == kPolyline + kRotationOffset;
-}
-
 void LookUpGroup(const Drawing& d, HitResult& hit) {
   int shapeId = -1;
   int labelId = -1;
@@ -74,7 +69,7 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
     for (int m = 1; m <= members; ++m) {
       const int member = group.Members[m];
       if ((shapeId >= 0 && member == shapeId) ||
-          (labelId >= 0 && member - kLabelIdOffset == labelId)) {
+          (labelId >= 0 && IsLabelMember(member) && LabelIdOf(member) == labelId)) {
         hit.GroupIndex = static_cast<std::int16_t>(g);
         return;
       }
@@ -86,10 +81,9 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
 
 int OutlineVertexCount(const Shape& shape) {
   int n = shape.VertexCount;
-  if (shape.Kind == kCuboid) n = 6;
-  if (shape.Kind == kCylinder) n = 38;
-  const int stored = static_cast<int>(shape.Vertices.size()) - 1;
-  return std::max(0, std::min(n, stored));
+  if (shape.Kind == kCuboid) n = kCuboidOutlinePoints;
+  if (shape.Kind == kCylinder) n = kCylinderOutlinePoints;
+  return ItemCount(n, shape.Vertices);
 }
 
 Segment EdgeOf(const Shape& shape, int edge) {
@@ -152,7 +146,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
           const Vertex corner1 = MakePoint(v.X + box.Dx, v.Y + box.Dy);
           const Vertex corner2 = MakePoint(v.X + box.Dx + width, v.Y + box.Dy - size / 10.0f);
           if (InSegBox(p, corner1, corner2)) {
-            RepaintName(surface, v, kNameHighlight);
+            RepaintName(surface, v, kHoveredNameColor);
             hit.NameIndex = static_cast<std::int16_t>(j);
             hit.ShapeIndex = static_cast<std::int16_t>(i);
             hit.EdgeIndex = 0;

@@ -8,8 +8,8 @@ namespace vz {
 void RestoreCopyMode(DrawingSurface* surface) {
   if (surface == nullptr) return;
   surface->SetDrawMode(kDrawCopy);
-  surface->SetFillStyle(0);
-  surface->SetLineStyle(0);
+  surface->SetFillStyle(kFillSolid);
+  surface->SetLineStyle(kLineSolid);
 }
 
 void ResetCanvasState(CanvasState& state, DrawingSurface* surface) {

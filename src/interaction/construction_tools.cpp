@@ -45,7 +45,7 @@ void ConvertWithCtrl(CanvasSession& session) {
   if (ValidShape(d, st.Hit.ShapeIndex)) {
     Shape& s = d.Shapes[st.Hit.ShapeIndex];
     if (st.Tool == kToolPolygon && s.Kind == kPolyline) {
-      s.FillStyle = 0;
+      s.FillStyle = kFillSolid;
       s.Kind = kPolygon;
     } else if (st.Tool == kToolPolyline && s.Kind == kPolygon) {
       s.Kind = kPolyline;
@@ -105,7 +105,7 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
   AppendWorkPoint(st, added);
   st.DragStart = added;
   st.DragLast = added;
-  if (session.Surface != nullptr) session.Surface->SetLineStyle(0);
+  if (session.Surface != nullptr) session.Surface->SetLineStyle(kLineSolid);
   st.DragMode = kDragPath;
 }
 
@@ -147,7 +147,7 @@ void FinishPath(CanvasSession& session) {
   Shape shape = st.WorkShape;
   int count = std::min<int>(st.ClickCount, static_cast<int>(shape.Vertices.size()) - 1);
   if (count < 2) return;
-  shape.LineStyle = 0;
+  shape.LineStyle = kLineSolid;
   ToolCode tool = st.Tool;
   const bool replay = session.Replay.Active;
   const float close = replay ? kReplayCloseUnits : PixelsToUnits(session.View, kClosePixels);
@@ -160,9 +160,9 @@ void FinishPath(CanvasSession& session) {
   shape.VertexCount = static_cast<std::int16_t>(count);
   shape.Kind = tool == kToolPolygon ? kPolygon : kPolyline;
   if (tool == kToolPolygon)
-    shape.FillStyle = 0;
+    shape.FillStyle = kFillSolid;
   else if (!replay)
-    shape.FillStyle = 1;  // the player keeps what the construction record holds
+    shape.FillStyle = kFillNone;  // the player keeps what the construction record holds
   shape.LineWidth = 1;
   shape.FillColor = session.Palette.CurrentColor;
   shape.LineColor = session.Palette.CurrentColor;
@@ -191,7 +191,7 @@ void MoveRubberBand(CanvasSession& session, const Vertex& pointer) {
     DrawingSurface& s = *session.Surface;
     const int fill = s.FillStyle();
     const int mode = s.DrawMode();
-    s.SetFillStyle(1);
+    s.SetFillStyle(kFillNone);
     s.SetDrawMode(kDrawXor);
     if (!session.Replay.Active) DrawBand(session, st.DragStart, st.DragLast);
     DrawBand(session, st.DragStart, c);

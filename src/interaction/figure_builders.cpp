@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/coordinate.h"
+#include "geometry/solids.h"
 #include "model/color.h"
 
 namespace vz {
@@ -19,8 +20,8 @@ Shape NewFigure(std::int16_t kind, int points, Color colour) {
   s.Kind = kind;
   s.VertexCount = static_cast<std::int16_t>(points);
   s.Vertices.resize(static_cast<size_t>(points) + 1);
-  s.FillStyle = 0;
-  s.LineStyle = 0;
+  s.FillStyle = kFillSolid;
+  s.LineStyle = kLineSolid;
   s.LineWidth = 1;
   s.FillColor = colour;
   s.LineColor = colour;
@@ -55,7 +56,7 @@ Shape MakeRegularPolygon(const Vertex& centre, const Vertex& rim, int n, Color c
 }
 
 Shape MakeCuboid(const Vertex& corner1, const Vertex& corner2, Color colour, float onePixel) {
-  Shape s = NewFigure(kCuboid, 7, colour);
+  Shape s = NewFigure(kCuboid, kCuboidPoints, colour);
   s.LineColor = ShadeColor(colour, kCuboidShade);
   const double left = std::min(corner1.X, corner2.X);
   const double right = std::max(corner1.X, corner2.X);
@@ -71,13 +72,13 @@ Shape MakeCuboid(const Vertex& corner1, const Vertex& corner2, Color colour, flo
   s.Vertices[4] = MakePoint(right + dx, bottom + dy);
   s.Vertices[5] = MakePoint(right + dx, bottom + dy + h);
   s.Vertices[6] = MakePoint(left + dx, top + dy);
-  s.Vertices[7] = MakePoint(right, bottom + h);
-  s.Vertices[7].Mark = 1;  // inside the silhouette
+  s.Vertices[kCuboidFrontCorner] = MakePoint(right, bottom + h);
+  s.Vertices[kCuboidFrontCorner].Mark = 1;  // inside the silhouette
   return s;
 }
 
 Shape MakeCylinder(const Vertex& corner1, const Vertex& corner2, Color colour) {
-  Shape s = NewFigure(kCylinder, 55, colour);
+  Shape s = NewFigure(kCylinder, kCylinderPoints, colour);
   const double a = std::min(corner1.X, corner2.X);
   const double b = std::max(corner1.X, corner2.X);
   const double c = std::min(corner1.Y, corner2.Y);
@@ -85,12 +86,12 @@ Shape MakeCylinder(const Vertex& corner1, const Vertex& corner2, Color colour) {
   const double e = (a + b) / 2;
   const double f = (b - a) / 2;
   const double h = kCylinderRimRatio * f;
-  for (int i = 1; i <= 55; ++i) {
+  for (int i = 1; i <= kCylinderPoints; ++i) {
     double theta = 0;
     double level = d;
-    if (i <= 19) {
+    if (i <= kCylinderTopLeft) {
       theta = (2.0 * i - 2) * kPi / 36;
-    } else if (i <= 38) {
+    } else if (i <= kCylinderBottomLast) {
       theta = (2.0 * i - 4) * kPi / 36;
       level = c;
     } else {

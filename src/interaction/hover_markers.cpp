@@ -53,7 +53,7 @@ void ToggleSnapMarker(CanvasSession& session) {
   if (session.Surface == nullptr) return;
   DrawingSurface& s = *session.Surface;
   XorPen pen(s);
-  s.SetFillStyle(0);
+  s.SetFillStyle(kFillSolid);
   s.SetFillColor(session.XorColor);
   s.SetForeColor(session.XorColor);
   s.SetLineStyle(kLineInvisible);
@@ -67,7 +67,7 @@ void ToggleEdgeMarker(CanvasSession& session) {
   if (session.Surface == nullptr) return;
   DrawingSurface& s = *session.Surface;
   XorPen pen(s);
-  s.SetLineStyle(0);
+  s.SetLineStyle(kLineSolid);
   s.SetLineWidth(kMarkerWidth);
   const Segment& e = session.State.MarkedEdge;
   s.DrawLine(e.From.X, e.From.Y, e.To.X, e.To.Y, session.XorColor);
@@ -78,8 +78,8 @@ void TogglePictureFrame(CanvasSession& session) {
   if (session.Surface == nullptr) return;
   DrawingSurface& s = *session.Surface;
   XorPen pen(s);
-  s.SetLineStyle(0);
-  s.SetFillStyle(1);
+  s.SetLineStyle(kLineSolid);
+  s.SetFillStyle(kFillNone);
   s.SetLineWidth(kMarkerWidth);
   const Segment& pic = session.PicturePlacement;
   const float scale = pic.To.Aux / 1000.0f;

@@ -19,7 +19,8 @@ struct LineStyleEntry {
   std::int16_t Style;
   std::int16_t Width;
 };
-constexpr LineStyleEntry kLineStyles[] = {{5, 1}, {2, 1}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+constexpr LineStyleEntry kLineStyles[] = {{kLineInvisible, 1}, {kLineDot, 1}, {kLineSolid, 1},
+                                          {kLineSolid, 2},     {kLineSolid, 3}, {kLineSolid, 4}};
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void LineStyleFeedback(DrawingSurface& swatch, Color xorColor) {
   const int mode = swatch.DrawMode();
   const int fill = swatch.FillStyle();
   swatch.SetDrawMode(kDrawXor);
-  swatch.SetFillStyle(1);
+  swatch.SetFillStyle(kFillNone);
   // The swatch's window is its pixel grid, so these are pixels.
   swatch.DrawBox(4, 2, 20, 8, xorColor);
   swatch.SetFillStyle(fill);

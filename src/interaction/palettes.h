@@ -19,8 +19,8 @@ inline constexpr Color kStartColor = 0xFFAA00;
 struct PaletteState {
   Color CurrentColor = kStartColor;
   Color BaseColor = kStartColor;
-  std::int16_t CurrentFillStyle = 0;
-  std::int16_t CurrentLineStyle = 6;
+  std::int16_t CurrentFillStyle = kFillSolid;
+  std::int16_t CurrentLineStyle = kLineInside;
   std::int16_t CurrentLineWidth = 1;
   Color SwatchColor = kStartColor;  // what the current-colour swatch shows
   int Brightness = 50;              // the slider's position

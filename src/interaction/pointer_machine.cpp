@@ -97,9 +97,9 @@ void TakeGroupAtPress(CanvasSession& session) {
   start.ShapeCount = static_cast<std::int16_t>(std::max(members, 0));
   for (int m = 1; m <= members; ++m) {
     const int member = group.Members[m];
-    if (member > kLabelIdOffset) {
+    if (IsLabelMember(member)) {
       for (int l = 1; l <= d.LabelCount && l < static_cast<int>(d.Labels.size()); ++l)
-        if (d.Labels[l].Id == member - kLabelIdOffset) {
+        if (d.Labels[l].Id == LabelIdOf(member)) {
           start.Labels.push_back(d.Labels[l]);
           ++start.LabelCount;
           break;
@@ -367,7 +367,7 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   if (IsCommitMode(mode)) {
     CommitDrag(session);
   } else if (mode == kDragRubberBand) {
-    if (session.Surface != nullptr) session.Surface->SetFillStyle(0);
+    if (session.Surface != nullptr) session.Surface->SetFillStyle(kFillSolid);
     if (st.Tool == kToolFrame) {
       FinishFrameSelection(session);
     } else {

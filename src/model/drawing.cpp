@@ -147,7 +147,7 @@ void RemoveGroupMember(Drawing& drawing, int member) {
 namespace {
 
 bool MemberExists(const Drawing& drawing, int member) {
-  return member > 9999 ? FindLabel(drawing, member - kLabelIdOffset) != 0
+  return IsLabelMember(member) ? FindLabel(drawing, LabelIdOf(member)) != 0
                        : FindShape(drawing, member) != 0;
 }
 
@@ -177,8 +177,8 @@ void PurgeGroups(Drawing& drawing) {
 void DeleteGroupMembers(Drawing& drawing, ShapeGroup group, const ShapeRemover& removeShape) {
   for (int m = 1; m <= ItemCount(group.MemberCount, group.Members); ++m) {
     const int member = group.Members[m];
-    if (member > 9999) {
-      const int index = FindLabel(drawing, member - kLabelIdOffset);
+    if (IsLabelMember(member)) {
+      const int index = FindLabel(drawing, LabelIdOf(member));
       if (index != 0) RemoveLabelAt(drawing, index);
     } else {
       const int index = FindShape(drawing, member);
@@ -198,8 +198,7 @@ void PasteDrawing(Drawing& drawing, const Drawing& piece) {
   for (int i = 1; i <= ItemCount(piece.LabelCount, piece.Labels); ++i) {
     const int index = AddLabel(drawing, piece.Labels[i]);
     if (index != 0) {
-      pasted.Members.push_back(
-          static_cast<std::int16_t>(drawing.Labels[index].Id + kLabelIdOffset));
+      pasted.Members.push_back(LabelMember(drawing.Labels[index].Id));
     }
   }
   if (piece.GroupCount > 0) {

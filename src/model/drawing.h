@@ -17,8 +17,6 @@
 
 namespace vz {
 
-inline constexpr int kLabelIdOffset = 10000;  // label ids inside group members
-
 enum ShapeKind : std::int16_t {
   kPolygon = 0,
   kPolyline = 1,
@@ -31,6 +29,13 @@ enum ShapeKind : std::int16_t {
   kMirrorOffset = 10,
   kRotationOffset = 20,
 };
+
+// A polyline and its mirror images and rotation copies: open figures, whose
+// closing edge is neither drawn nor hit.
+inline bool IsPolylineKind(int kind) {
+  return kind == kPolyline || kind == kPolyline + kMirrorOffset ||
+         kind == kPolyline + kRotationOffset;
+}
 
 struct Vertex {
   std::string Name;
@@ -67,6 +72,15 @@ struct TextLabel {
 
   bool operator==(const TextLabel&) const = default;
 };
+
+// Group members name a shape by its id and a text label by its id + 10000;
+// any value above 9999 is a label.
+inline constexpr int kLabelIdOffset = 10000;
+inline bool IsLabelMember(int member) { return member >= kLabelIdOffset; }
+inline int LabelIdOf(int member) { return member - kLabelIdOffset; }
+inline std::int16_t LabelMember(int labelId) {
+  return static_cast<std::int16_t>(labelId + kLabelIdOffset);
+}
 
 struct ShapeGroup {
   std::int16_t MemberCount = 0;
@@ -163,5 +177,8 @@ int ItemCount(int count, const std::vector<T>& items) {
   const int stored = static_cast<int>(items.size()) - 1;
   return count < 0 ? 0 : (count < stored ? count : (stored < 0 ? 0 : stored));
 }
+
+// The points 1..PointCount of a shape.
+inline int PointCount(const Shape& shape) { return ItemCount(shape.VertexCount, shape.Vertices); }
 
 }  // namespace vz

@@ -1,16 +1,13 @@
 // Pointer and key events of the canvas widget into the pointer machine.
 #include "platform/canvas_input.h"
 
+#include "geometry/key_mode.h"
 #include "interaction/pointer_machine.h"
 
 namespace vz::platform {
 
-namespace {
-constexpr int kCtrlBit = 2;
-}  // namespace
-
 int CanvasKeyCode(int qtKey, int shift) {
-  if ((shift & kCtrlBit) != 0 && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+  if ((shift & kCtrlKey) != 0 && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
     return qtKey - Qt::Key_A + 1;
   return qtKey;
 }

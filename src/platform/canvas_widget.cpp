@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "geometry/key_mode.h"
+
 namespace vz::platform {
 
 int ButtonCode(Qt::MouseButtons buttons) {
@@ -17,8 +19,8 @@ int ButtonCode(Qt::MouseButtons buttons) {
 
 int ShiftCode(Qt::KeyboardModifiers modifiers) {
   int code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::ShiftModifier) code |= kShiftKey;
+  if (modifiers & Qt::ControlModifier) code |= kCtrlKey;
   if (modifiers & Qt::AltModifier) code |= 4;
   return code;
 }

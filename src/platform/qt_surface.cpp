@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "model/style_codes.h"
 #include "platform/qt_surface_raster.h"
 #include <cmath>
 
@@ -18,13 +19,13 @@ constexpr double kFarPixels = 1e6;
 
 QVector<qreal> DashesOf(int lineStyle) {
   switch (lineStyle) {
-    case 1:
+    case kLineDash:
       return {18, 6};
-    case 2:
+    case kLineDot:
       return {3, 3};
-    case 3:
+    case kLineDashDot:
       return {9, 6, 3, 6};
-    case 4:
+    case kLineDashDotDot:
       return {9, 3, 3, 3, 3, 3};
     default:
       return {};
@@ -33,17 +34,17 @@ QVector<qreal> DashesOf(int lineStyle) {
 
 Qt::BrushStyle HatchOf(int fillStyle) {
   switch (fillStyle) {
-    case 2:
+    case kFillHorizontal:
       return Qt::HorPattern;
-    case 3:
+    case kFillVertical:
       return Qt::VerPattern;
-    case 4:
+    case kFillUpwardDiagonal:
       return Qt::BDiagPattern;  // rising to the right
-    case 5:
+    case kFillDownwardDiagonal:
       return Qt::FDiagPattern;  // falling to the right
-    case 6:
+    case kFillCross:
       return Qt::CrossPattern;
-    case 7:
+    case kFillDiagonalCross:
       return Qt::DiagCrossPattern;
     default:
       return Qt::NoBrush;
@@ -206,7 +207,7 @@ const QPen& QtSurface::MakePen(Color color) {
 }
 
 QPen QtSurface::BuildPen(Color color) const {
-  if (lineStyle_ == 5) return QPen(Qt::NoPen);
+  if (lineStyle_ == kLineInvisible) return QPen(Qt::NoPen);
   QPen pen(ToQColor(color));
   if (lineWidth_ <= 1) {
     pen.setWidth(0);  // cosmetic: exactly one pixel
@@ -234,7 +235,7 @@ const QBrush& QtSurface::MakeBrush() {
   brushStyle_ = fillStyle_;
   brushMode_ = tiled;
   const Qt::BrushStyle hatch = HatchOf(fillStyle_);
-  if (fillStyle_ == 0) {
+  if (fillStyle_ == kFillSolid) {
     madeBrush_ = QBrush(ToQColor(fill_));
   } else if (hatch == Qt::NoBrush) {
     madeBrush_ = QBrush();
@@ -346,7 +347,7 @@ void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
 }
 
 void QtSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
-  if (points.size() < 2 || lineStyle_ == 5) return;
+  if (points.size() < 2 || lineStyle_ == kLineInvisible) return;
   const QPolygon& polyline = ToQPolygon(points, scratchPolygon_);
   const int margin = lineWidth_ + 2;
   const QPen& pen = MakePen(pen_);
@@ -363,7 +364,7 @@ void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == 5) return;
+  if (lineStyle_ == kLineInvisible) return;
   const QPen& pen = MakePen(color);
   const int margin = lineWidth_ + 2;
   const QRect bounds = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
@@ -380,7 +381,7 @@ void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == 5) return;
+  if (lineStyle_ == kLineInvisible) return;
   const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
   const QPolygon closed({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y),
                          QPoint(a.X, a.Y)});

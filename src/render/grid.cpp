@@ -6,6 +6,7 @@
 #include "geometry/coordinate.h"
 #include "geometry/measure_table.h"
 #include "model/color.h"
+#include "model/style_codes.h"
 
 namespace vz {
 namespace {
@@ -42,7 +43,7 @@ void DrawRay(DrawingSurface& surface, int rings, float degrees, Color colour) {
 }
 
 void DrawPolar(DrawingSurface& surface, const CanvasView& view) {
-  surface.SetFillStyle(1);
+  surface.SetFillStyle(kFillNone);
   const int rings = PolarRingCount(view);
   const float ringScale = std::max(1.0f, view.AspectFactor);
   for (int i = 1; i <= rings; ++i) {
@@ -50,7 +51,7 @@ void DrawPolar(DrawingSurface& surface, const CanvasView& view) {
   }
   for (int a = 0; a <= 350; a += 10) DrawRay(surface, rings, float(a), kGridGreen);
   for (int k = 1; k <= 15; ++k) DrawRay(surface, rings, k * 22.5f, kGridRayPurple);
-  surface.SetFillStyle(0);
+  surface.SetFillStyle(kFillSolid);
   DrawAxes(surface, view, kGridAxisGrey);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/solids.h"
 #include "model/color.h"
 #include "render/unit_path.h"
 
@@ -17,12 +18,6 @@ namespace {
 UnitPath& SharedPath() {
   thread_local UnitPath path;
   return path;
-}
-
-// Points a record really carries: the count, cut down to the stored array.
-int UsablePoints(const Shape& shape, int wanted) {
-  const int stored = static_cast<int>(shape.Vertices.size()) - 1;
-  return std::max(0, std::min(wanted, stored));
 }
 
 struct SavedPenAndBrush {
@@ -44,8 +39,6 @@ struct SavedPenAndBrush {
     s.SetLineStyle(LineStyle);
   }
 };
-
-bool IsOpenKind(int kind) { return kind == 1 || kind == 11 || kind == 21; }
 
 // A face of a solid: kind 0 with the solid's styles and the given points.
 Shape FaceOf(const Shape& solid, std::initializer_list<int> points) {
@@ -95,14 +88,11 @@ void OutlineOf(DrawingSurface& surface, const Shape& shape, int kind, Color colo
   if (shape.VertexCount < 2) return;
   const SavedPenAndBrush saved(surface);
   const int width = std::max<int>(1, shape.LineWidth);
-  int wanted = shape.VertexCount;
-  if (kind == kCuboid) wanted = std::min(wanted, 6);
-  if (kind == kCylinder) wanted = std::min(wanted, 38);
-  const int n = UsablePoints(shape, wanted);
+  const int n = OutlinePoints(kind, PointCount(shape));
   UnitPath& path = SharedPath();
   path.Begin(surface);
   for (int i = 1; i <= n; ++i) path.Add(shape.Vertices[i].X, shape.Vertices[i].Y);
-  if (!IsOpenKind(kind) && n >= 1) path.Add(shape.Vertices[1].X, shape.Vertices[1].Y);
+  if (!IsPolylineKind(kind) && n >= 1) path.Add(shape.Vertices[1].X, shape.Vertices[1].Y);
   surface.SetForeColor(colour);
   surface.SetLineStyle(lineStyle);
   surface.SetLineWidth(width);
@@ -128,9 +118,9 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
     return;
   }
   if (shape.VertexCount <= 0) return;
-  const int n = UsablePoints(shape, shape.VertexCount);
+  const int n = PointCount(shape);
 
-  surface.SetDrawMode(shape.FillStyle < 2 ? kDrawCopy : kDrawMask);
+  surface.SetDrawMode(shape.FillStyle < kFirstHatchFill ? kDrawCopy : kDrawMask);
   const SavedPenAndBrush saved(surface);
   surface.SetFillColor(fillColour);
   surface.SetForeColor(shape.LineColor);
@@ -142,7 +132,7 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
   // just outlined, with the same pen; one stroke at the outline's width does
   // both. In mask mode the outline is ANDed over the hatch once more, so it
   // keeps a pass of its own and the fill goes without a pen.
-  const bool strokedWithFill = filled && shape.FillStyle < 2 && shape.VertexCount >= 2;
+  const bool strokedWithFill = filled && shape.FillStyle < kFirstHatchFill && shape.VertexCount >= 2;
   if (filled) {
     UnitPath& path = SharedPath();
     path.Begin(surface);
@@ -150,7 +140,7 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
     if (strokedWithFill) {
       surface.SetLineWidth(std::max<int>(1, shape.LineWidth));
     } else {
-      surface.SetLineStyle(5);
+      surface.SetLineStyle(kLineInvisible);
     }
     path.DrawPolygon(surface);
     surface.SetLineStyle(shape.LineStyle);
@@ -161,7 +151,7 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
   for (int i = 1; i <= n; ++i) {
     const Vertex& v = shape.Vertices[i];
     if (v.Mark == 3) {
-      surface.SetFillStyle(1);
+      surface.SetFillStyle(kFillNone);
       surface.DrawEllipse(v.X, v.Y, 0.1f, kVertexMarkColor, 1);
     }
     DrawVertexName(surface, v, 0);
@@ -172,40 +162,39 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
 }
 
 void DrawCube(DrawingSurface& surface, const Shape& shape, Color fillColour) {
-  // Points 1..6 are the outer hexagon, 7 the front corner where the three
-  // visible faces meet.
-  const int stored = UsablePoints(shape, shape.VertexCount);
+  // The silhouette, then the top and the side face over it (the front face
+  // is the silhouette's colour).
+  const int stored = PointCount(shape);
   if (stored >= 1) {
     Shape hexagon = shape;
     hexagon.Kind = kPolygon;
-    hexagon.VertexCount = static_cast<std::int16_t>(std::min(stored, 6));
+    hexagon.VertexCount = static_cast<std::int16_t>(OutlinePoints(kCuboid, stored));
     DrawShape(surface, hexagon, fillColour);
   }
-  if (stored < 7) return;
-  DrawShape(surface, FaceOf(shape, {1, 7, 5, 6}), ShadeColor(fillColour, 1.4));
-  DrawShape(surface, FaceOf(shape, {3, 4, 5, 7}), ShadeColor(fillColour, 0.9));
+  if (stored < kCuboidPoints) return;
+  DrawShape(surface, FaceOf(shape, {1, kCuboidFrontCorner, 5, 6}), ShadeColor(fillColour, 1.4));
+  DrawShape(surface, FaceOf(shape, {3, 4, 5, kCuboidFrontCorner}), ShadeColor(fillColour, 0.9));
 }
 
 void DrawCylinder(DrawingSurface& surface, const Shape& shape, Color fillColour) {
-  // Points 1..19 run along the top ellipse's upper half, 20..38 along the
-  // bottom ellipse's lower half and 39..55 along the top's lower half. A
-  // cylinder is always solid with solid lines.
-  const int stored = UsablePoints(shape, shape.VertexCount);
+  // The silhouette, then the top face: its far half (1..19) closed by its
+  // near half. A cylinder is always solid with solid lines.
+  const int stored = PointCount(shape);
   if (stored <= 0) return;
   Shape body;
   body.Kind = kPolygon;
   body.FillColor = shape.FillColor;
   body.LineColor = shape.LineColor;
-  const int bodyPoints = std::min(stored, 38);
+  const int bodyPoints = OutlinePoints(kCylinder, stored);
   body.Vertices.assign(shape.Vertices.begin(), shape.Vertices.begin() + bodyPoints + 1);
   body.VertexCount = static_cast<std::int16_t>(bodyPoints);
   DrawShape(surface, body, fillColour);
 
-  if (stored < 55) return;
-  body.Vertices.resize(20);
-  body.Vertices.insert(body.Vertices.end(), shape.Vertices.begin() + 39,
-                       shape.Vertices.begin() + 56);
-  body.VertexCount = 36;
+  if (stored < kCylinderPoints) return;
+  body.Vertices.resize(kCylinderTopLeft + 1);
+  body.Vertices.insert(body.Vertices.end(), shape.Vertices.begin() + kCylinderTopNearFirst,
+                       shape.Vertices.begin() + kCylinderPoints + 1);
+  body.VertexCount = static_cast<std::int16_t>(body.Vertices.size() - 1);
   DrawShape(surface, body, ShadeColor(fillColour, 1.5));
 }
 

@@ -21,8 +21,8 @@ StartupDecision DecideStartup(float storedValue);
 
 // The values the program starts from, the same in both scripts.
 struct StartupDefaults {
-  int FillStyle = 0;
-  int LineStyle = 6;
+  int FillStyle = kFillSolid;
+  int LineStyle = kLineInside;
   int LineWidth = 1;
   Color CanvasBackColor = kWhite;
   Color CurrentColor = 0xFFAA00;
