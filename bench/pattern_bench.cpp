@@ -41,31 +41,26 @@ const vz::Drawing& Pattern() {
   return d;
 }
 
-std::string Encoded() {
-  std::string bytes, error;
-  vz::EncodePattern(vz::kPatternVersion, Pattern(), {}, bytes, error);
-  return bytes;
-}
+std::string Encoded() { return *vz::EncodePattern(vz::kPatternVersion, Pattern()); }
 
 void BM_EncodePattern(benchmark::State& state) {
-  std::string bytes, error;
+  std::size_t size = 0;
   for (auto _ : state) {
-    if (!vz::EncodePattern(vz::kPatternVersion, Pattern(), {}, bytes, error))
-      state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(bytes.data());
+    const vz::Result<std::string> bytes = vz::EncodePattern(vz::kPatternVersion, Pattern());
+    if (!bytes.Ok()) state.SkipWithError(bytes.Error().c_str());
+    size = bytes->size();
+    benchmark::DoNotOptimize(bytes->data());
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 BENCHMARK(BM_EncodePattern)->Unit(benchmark::kMillisecond);
 
 void BM_DecodePattern(benchmark::State& state) {
   const std::string bytes = Encoded();
-  std::int16_t version = 0;
-  std::string error;
   for (auto _ : state) {
-    vz::Drawing d;
-    if (!vz::DecodePattern(bytes, {}, version, d, error)) state.SkipWithError(error.c_str());
-    benchmark::DoNotOptimize(d.ShapeCount);
+    const vz::Result<vz::PatternBytes> d = vz::DecodePattern(bytes);
+    if (!d.Ok()) state.SkipWithError(d.Error().c_str());
+    benchmark::DoNotOptimize(d->Record.ShapeCount);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
@@ -80,8 +75,8 @@ std::string BenchPath() {
 void BM_WritePatternFile(benchmark::State& state) {
   const std::string path = BenchPath();
   for (auto _ : state) {
-    const vz::SaveResult saved = vz::WritePatternFile(path, Pattern());
-    if (!saved.Ok()) state.SkipWithError(saved.Error.c_str());
+    const vz::Status saved = vz::WritePatternFile(path, Pattern());
+    if (!saved.Ok()) state.SkipWithError(saved.Error().c_str());
   }
   state.SetBytesProcessed(state.iterations() *
                           static_cast<std::int64_t>(std::filesystem::file_size(path)));
@@ -91,14 +86,13 @@ BENCHMARK(BM_WritePatternFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPatternRecord(benchmark::State& state) {
   const std::string path = BenchPath();
-  vz::WritePatternFile(path, Pattern());
-  std::string error;
+  if (!vz::WritePatternFile(path, Pattern()).Ok()) state.SkipWithError("cannot write");
   // One read before timing: the first large allocations of a run pay for
   // the allocator settling its thresholds, which is not the reader's cost.
-  vz::ReadPatternRecord(path, 2, error);
+  (void)vz::ReadPatternRecord(path, 2);
   for (auto _ : state) {
-    const auto d = vz::ReadPatternRecord(path, 2, error);
-    if (!d) state.SkipWithError(error.c_str());
+    const vz::Result<vz::Drawing> d = vz::ReadPatternRecord(path, 2);
+    if (!d.Ok()) state.SkipWithError(d.Error().c_str());
     benchmark::DoNotOptimize(d->ShapeCount);
   }
   state.SetBytesProcessed(state.iterations() *

@@ -3,7 +3,6 @@
 
 #include "app/commands.h"
 #include "app/pattern_json.h"
-#include "model/file_io.h"
 #include "model/pattern_file.h"
 
 namespace vz::app {
@@ -29,16 +28,13 @@ int RunDump(const Args& args, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
-  std::string bytes;
-  std::string error;
-  std::int16_t version = 0;
-  Drawing drawing;
-  if (!ReadWholeFile(path, bytes, error) || !DecodePattern(bytes, page, version, drawing, error)) {
-    err << "vzkit dump: " << path << ": " << error << "\n";
+  const Result<PatternBytes> file = ReadPatternFile(path, page);
+  if (!file.Ok()) {
+    err << "vzkit dump: " << path << ": " << file.Error() << "\n";
     return 1;
   }
   try {
-    out << JsonText(PatternToJson(version, drawing, metrics)) << "\n";
+    out << JsonText(PatternToJson(file->Version, file->Record, metrics)) << "\n";
   } catch (const nlohmann::json::exception& e) {
     err << "vzkit dump: " << path << ": " << e.what() << "\n";
     return 1;

@@ -26,30 +26,28 @@ int RunPack(const Args& args, std::ostream&, std::ostream& err) {
   const std::string& input = paths[0];
   const std::string& output = paths[1];
 
-  std::string text;
-  std::string error;
-  if (!ReadWholeFile(input, text, error)) {
-    err << "vzkit pack: " << error << "\n";
+  const Result<std::string> text = ReadWholeFile(input);
+  if (!text.Ok()) {
+    err << "vzkit pack: " << text.Error() << "\n";
     return 1;
   }
   nlohmann::ordered_json json;
   try {
-    json = nlohmann::ordered_json::parse(text);
+    json = nlohmann::ordered_json::parse(*text);
   } catch (const nlohmann::json::exception& e) {
     err << "vzkit pack: " << input << ": " << e.what() << "\n";
     return 1;
   }
-  std::int16_t version = 0;
-  Drawing drawing;
-  std::string bytes;
-  if (!PatternFromJson(json, version, drawing, error) ||
-      !EncodePattern(version, drawing, page, bytes, error)) {
-    err << "vzkit pack: " << input << ": " << error << "\n";
+  const Result<PatternBytes> pattern = PatternFromJson(json);
+  const Result<std::string> bytes =
+      pattern.Ok() ? EncodePattern(pattern->Version, pattern->Record, page) : pattern.Failure();
+  if (!bytes.Ok()) {
+    err << "vzkit pack: " << input << ": " << bytes.Error() << "\n";
     return 1;
   }
-  const SaveResult saved = SaveFileAtomically(output, bytes);
+  const Status saved = SaveFileAtomically(output, *bytes);
   if (!saved.Ok()) {
-    err << "vzkit pack: " << saved.Error << "\n";
+    err << "vzkit pack: " << saved.Error() << "\n";
     return 1;
   }
   return 0;

@@ -126,14 +126,12 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
     return 2;
   }
 
-  std::string bytes, error;
-  std::int16_t version = 0;
-  Drawing drawing;
-  if (!ReadWholeFile(options.Pattern, bytes, error) ||
-      !DecodePattern(bytes, CodePage{}, version, drawing, error)) {
-    err << "vzkit play: " << options.Pattern << ": " << error << "\n";
+  Result<PatternBytes> file = ReadPatternFile(options.Pattern);
+  if (!file.Ok()) {
+    err << "vzkit play: " << options.Pattern << ": " << file.Error() << "\n";
     return 1;
   }
+  Drawing& drawing = file->Record;
   if (!options.Frames.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(options.Frames, ec);
@@ -186,8 +184,8 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
 
   if (gif) {
     gif->HoldLast(kHoldCentiseconds);
-    if (const SaveResult r = SaveFileAtomically(options.Gif, gif->Bytes()); !r.Ok()) {
-      err << "vzkit play: cannot write " << options.Gif << ": " << r.Error << "\n";
+    if (const Status r = SaveFileAtomically(options.Gif, gif->Bytes()); !r.Ok()) {
+      err << "vzkit play: cannot write " << options.Gif << ": " << r.Error() << "\n";
       return 1;
     }
   }
@@ -195,8 +193,8 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
     Drawing final = session.CurrentDrawing;
     final.ActionLog.clear();
     AddMediaMarkers(final, media.VideoPath, media.PicturePath, media.PicturePlacement);
-    if (const SaveResult r = WritePatternFile(options.Output, final); !r.Ok()) {
-      err << "vzkit play: cannot write " << options.Output << ": " << r.Error << "\n";
+    if (const Status r = WritePatternFile(options.Output, final); !r.Ok()) {
+      err << "vzkit play: cannot write " << options.Output << ": " << r.Error() << "\n";
       return 1;
     }
   }

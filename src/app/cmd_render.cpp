@@ -13,7 +13,6 @@
 
 #include "app/commands.h"
 #include "app/render_setup.h"
-#include "model/file_io.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
 #include "platform/qt_surface.h"
@@ -107,15 +106,12 @@ int RunRender(const Args& args, std::ostream&, std::ostream& err) {
     return 2;
   }
 
-  std::string bytes;
-  std::string error;
-  std::int16_t version = 0;
-  Drawing drawing;
-  if (!ReadWholeFile(options.Pattern, bytes, error) ||
-      !DecodePattern(bytes, CodePage{}, version, drawing, error)) {
-    err << "vzkit render: " << options.Pattern << ": " << error << "\n";
+  Result<PatternBytes> file = ReadPatternFile(options.Pattern);
+  if (!file.Ok()) {
+    err << "vzkit render: " << options.Pattern << ": " << file.Error() << "\n";
     return 1;
   }
+  Drawing& drawing = file->Record;
   const std::string folder = std::filesystem::path(options.Pattern).parent_path().string();
   const MediaRefs media = TakeMediaMarkers(drawing, folder);
 

@@ -345,16 +345,11 @@ Json PatternToJson(std::int16_t version, const Drawing& d, bool withMetrics) {
   return Json{{"FormatVersion", version}, {"Drawing", std::move(drawing)}};
 }
 
-bool PatternFromJson(const Json& json, std::int16_t& version, Drawing& drawing,
-                     std::string& error) {
+Result<PatternBytes> PatternFromJson(const Json& json) {
   JsonReader reader;
-  Drawing d;
-  if (!reader.Read(json, version, d)) {
-    error = reader.Error();
-    return false;
-  }
-  drawing = std::move(d);
-  return true;
+  PatternBytes pattern;
+  if (!reader.Read(json, pattern.Version, pattern.Record)) return Status::Failure(reader.Error());
+  return pattern;
 }
 
 }  // namespace vz::app

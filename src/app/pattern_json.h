@@ -14,6 +14,8 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/pattern_file.h"
+#include "model/result.h"
 
 namespace vz::app {
 
@@ -28,8 +30,7 @@ nlohmann::ordered_json PatternToJson(std::int16_t version, const Drawing& drawin
 // Strict: every field must be present with a value its type can hold; the
 // error names the field ("Drawing.Shapes[2].Kind: ..."). Keys that are not
 // fields (such as "Metrics") are ignored.
-bool PatternFromJson(const nlohmann::ordered_json& json, std::int16_t& version, Drawing& drawing,
-                     std::string& error);
+Result<PatternBytes> PatternFromJson(const nlohmann::ordered_json& json);
 
 // The JSON as text, indented by two spaces. A float number is printed as
 // the shortest decimal of the 32-bit float it carries (see PatternToJson), any

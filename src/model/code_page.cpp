@@ -76,7 +76,7 @@ TextCodec::TextCodec(const CodePage& page) : name_(page.Name) {
   decoder_ = iconv_open("UTF-32LE", name_.c_str());
   encoder_ = iconv_open(name_.c_str(), "UTF-32LE");
   if (decoder_ == kNoHandle || encoder_ == kNoHandle) {
-    error_ = "unknown code page \"" + name_ + "\"";
+    usable_ = Status::Failure("unknown code page \"" + name_ + "\"");
     return;
   }
   // Bytes below 0x80 are copied without the converter, which is only right
@@ -84,7 +84,7 @@ TextCodec::TextCodec(const CodePage& page) : name_(page.Name) {
   for (char32_t c = 0x20; c < 0x7F; ++c) {
     std::string bytes;
     if (!EncodeChar(c, bytes) || bytes.size() != 1 || static_cast<char32_t>(bytes[0]) != c) {
-      error_ = "code page \"" + name_ + "\" does not keep ASCII text as it is";
+      usable_ = Status::Failure("code page \"" + name_ + "\" does not keep ASCII text as it is");
       return;
     }
   }
@@ -155,7 +155,7 @@ std::string TextCodec::Decode(std::string_view bytes) const {
   return text;
 }
 
-bool TextCodec::Encode(std::string_view utf8, std::string& bytes, std::string& error) const {
+Status TextCodec::Encode(std::string_view utf8, std::string& bytes) const {
   bytes.clear();
   bytes.reserve(utf8.size());
   std::size_t pos = 0;
@@ -165,21 +165,17 @@ bool TextCodec::Encode(std::string_view utf8, std::string& bytes, std::string& e
       continue;
     }
     char32_t c = 0;
-    if (!NextUtf8(utf8, pos, c)) {
-      error = "text is not valid UTF-8";
-      return false;
-    }
+    if (!NextUtf8(utf8, pos, c)) return Status::Failure("text is not valid UTF-8");
     if (IsRawByteChar(c)) {
       bytes += static_cast<char>(c - kRawByteBase);
     } else if (encoder_ == kNoHandle || !EncodeChar(c, bytes)) {
       std::string shown;
       AppendUtf8(c, shown);
-      error =
-          "character " + CharName(c) + " (" + shown + ") cannot be stored in code page " + name_;
-      return false;
+      return Status::Failure("character " + CharName(c) + " (" + shown +
+                             ") cannot be stored in code page " + name_);
     }
   }
-  return true;
+  return {};
 }
 
 }  // namespace vz

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/result.h"
+
 namespace vz {
 
 // A code page by its iconv name. GB18030 decodes every GBK file to the same
@@ -33,20 +35,20 @@ class TextCodec {
   TextCodec(const TextCodec&) = delete;
   TextCodec& operator=(const TextCodec&) = delete;
 
-  // Empty when the code page is usable, otherwise why not.
-  const std::string& Error() const { return error_; }
+  // Whether the code page could be opened, and why not.
+  const Status& Usable() const { return usable_; }
 
   // Code-page bytes to UTF-8; never fails (see the file comment).
   std::string Decode(std::string_view bytes) const;
-  // UTF-8 to code-page bytes; false with `error` set for a character the code
-  // page cannot hold or for malformed UTF-8.
-  bool Encode(std::string_view utf8, std::string& bytes, std::string& error) const;
+  // UTF-8 to code-page bytes, replacing `bytes`; fails for a character the
+  // code page cannot hold and for malformed UTF-8.
+  Status Encode(std::string_view utf8, std::string& bytes) const;
 
  private:
   bool EncodeChar(char32_t c, std::string& bytes) const;
 
   std::string name_;
-  std::string error_;
+  Status usable_;
   iconv_t decoder_ = reinterpret_cast<iconv_t>(-1);
   iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
 };

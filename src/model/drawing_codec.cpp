@@ -172,8 +172,9 @@ class RecordWriter {
 
   bool String(const std::string& text, const char* field) {
     std::string bytes;
-    std::string why;
-    if (!codec_.Encode(text, bytes, why)) return Fail(why, field);
+    if (const Status encoded = codec_.Encode(text, bytes); !encoded.Ok()) {
+      return Fail(encoded.Error(), field);
+    }
     const int ordinal = ordinal_++;
     if (bytes.size() > kMaxShortString) {
       const std::size_t prefix = PrefixLength(bytes);
@@ -368,28 +369,22 @@ bool IsAscii(const std::string& s) {
 
 }  // namespace
 
-bool EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter& out,
-                   std::string& error) {
+Status EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter& out) {
   const std::size_t start = out.Buffer().size();
   RecordWriter writer(codec, out);
-  if (writer.Write(drawing)) return true;
+  if (writer.Write(drawing)) return {};
   out.Buffer().resize(start);
-  error = writer.Error();
-  return false;
+  return Status::Failure(writer.Error());
 }
 
-bool DecodeDrawing(ByteReader& in, const TextCodec& codec, Drawing& drawing, std::string& error) {
+Result<Drawing> DecodeDrawing(ByteReader& in, const TextCodec& codec) {
   RecordReader reader(in);
   Drawing d;
-  if (!reader.Read(d)) {
-    error = reader.Error();
-    return false;
-  }
+  if (!reader.Read(d)) return Status::Failure(reader.Error());
   ForEachString(d, [&codec](std::string& s) {
     if (!IsAscii(s)) s = codec.Decode(s);
   });
-  drawing = std::move(d);
-  return true;
+  return d;
 }
 
 }  // namespace vz

@@ -23,6 +23,7 @@
 #include "model/byte_io.h"
 #include "model/code_page.h"
 #include "model/drawing.h"
+#include "model/result.h"
 
 namespace vz {
 
@@ -30,13 +31,12 @@ inline constexpr std::size_t kMaxShortString = 65535;
 
 // Appends the record (and its continuation block when needed). Fails without
 // writing when a count exceeds its array or a text cannot be encoded.
-bool EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter& out,
-                   std::string& error);
+Status EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter& out);
 
 // Reads a record (and its continuation block, if one follows) from the
 // reader's position. Counts must fit the stored arrays, element counts the
 // bytes left, and lower bounds must be 0; anything else is an error naming
 // the field and the byte offset.
-bool DecodeDrawing(ByteReader& in, const TextCodec& codec, Drawing& drawing, std::string& error);
+Result<Drawing> DecodeDrawing(ByteReader& in, const TextCodec& codec);
 
 }  // namespace vz

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace vz {
@@ -18,8 +18,8 @@ std::string Reason(const std::string& what, const std::string& path, int err) {
   return what + " " + path + ": " + std::strerror(err);
 }
 
-SaveResult Failure(const std::string& what, const std::string& path, int err) {
-  return {SaveStatus::Failed, Reason(what, path, err)};
+Status Failure(const std::string& what, const std::string& path, int err) {
+  return Status::Failure(Reason(what, path, err));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -34,15 +34,27 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Creates a fresh file "<folder>/.<name>.XXXXXX" for writing. Unlike
+// mkstemp's 0600 it asks for 0666, so the kernel applies the umask and a new
+// file gets the usual mode without the process-wide umask being touched.
+int CreateTemporary(const std::string& folder, const std::string& name, std::string& path) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(6, ' ');
+    for (char& c : suffix) c = kLetters[pick(random)];
+    path = folder + "/." + name + "." + suffix;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
 
-SaveResult SaveFileAtomically(const std::string& requested, std::string_view bytes) {
+Status SaveFileAtomically(const std::string& requested, std::string_view bytes) {
   std::string path = requested;
   std::error_code ec;
   if (std::filesystem::is_symlink(requested, ec)) {
@@ -50,15 +62,17 @@ SaveResult SaveFileAtomically(const std::string& requested, std::string_view byt
     if (!ec) path = target.string();
   }
 
-  mode_t mode = NewFileMode();
+  bool replacing = false;
+  mode_t mode = 0;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     // The mode bits matter as well as access(): root may write anywhere, but a
     // file nobody may write is still meant to stay as it is.
     const bool noWriteBits = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     if (noWriteBits || ::access(path.c_str(), W_OK) != 0) {
-      return {SaveStatus::ReadOnly, path + " is read-only"};
+      return Status::Failure(path + " is read-only", StatusCode::kReadOnly);
     }
+    replacing = true;
     mode = st.st_mode & 07777;
   } else if (errno != ENOENT) {
     return Failure("cannot save", path, errno);
@@ -67,12 +81,13 @@ SaveResult SaveFileAtomically(const std::string& requested, std::string_view byt
   const std::filesystem::path target(path);
   const std::string folder =
       target.has_parent_path() ? target.parent_path().string() : std::string(".");
-  std::string temp = folder + "/." + target.filename().string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = CreateTemporary(folder, target.filename().string(), temp);
   if (fd < 0) return Failure("cannot create a temporary file in", folder, errno);
 
   int err = 0;
-  if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) err = errno;
+  if (!WriteAll(fd, bytes) || (replacing && ::fchmod(fd, mode) != 0) || ::fsync(fd) != 0)
+    err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {
@@ -80,7 +95,7 @@ SaveResult SaveFileAtomically(const std::string& requested, std::string_view byt
     return Failure("cannot save", path, err);
   }
   // Make the rename itself durable; a failure here no longer risks the data.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -88,24 +103,18 @@ SaveResult SaveFileAtomically(const std::string& requested, std::string_view byt
   return {};
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+Result<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = Reason("cannot open", path, errno);
-    return false;
-  }
+  if (!in) return Failure("cannot open", path, errno);
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    error = "cannot read " + path + ": " + ec.message();
-    return false;
-  }
+  if (ec) return Status::Failure("cannot read " + path + ": " + ec.message());
+  std::string bytes;
   bytes.resize(static_cast<std::size_t>(size));
   if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    error = "cannot read " + path;
-    return false;
+    return Status::Failure("cannot read " + path);
   }
-  return true;
+  return bytes;
 }
 
 }  // namespace vz

@@ -15,51 +15,52 @@ std::optional<std::size_t> RecordOffset(std::int16_t version) {
   return std::nullopt;
 }
 
-bool EncodePattern(std::int16_t version, const Drawing& drawing, const CodePage& page,
-                   std::string& bytes, std::string& error) {
+Result<std::string> EncodePattern(std::int16_t version, const Drawing& drawing,
+                                  const CodePage& page) {
   const auto offset = RecordOffset(version);
   if (!offset) {
-    error = "format version " + std::to_string(version) + " is not a pattern file version";
-    return false;
+    return Status::Failure("format version " + std::to_string(version) +
+                           " is not a pattern file version");
   }
   // An earlier-layout file is recognised by its first int16, which is the
   // record's PieceMark; any other mark would read back as a different file.
   if (*offset == 0 && drawing.PieceMark != version) {
-    error = "a format version " + std::to_string(version) +
-            " file starts with its record, so PieceMark must be " + std::to_string(version);
-    return false;
+    return Status::Failure("a format version " + std::to_string(version) +
+                           " file starts with its record, so PieceMark must be " +
+                           std::to_string(version));
   }
   TextCodec codec(page);
-  if (!codec.Error().empty()) {
-    error = codec.Error();
-    return false;
-  }
+  if (!codec.Usable().Ok()) return codec.Usable();
   ByteWriter out;
   if (*offset == 2) out.I16(version);
-  if (!EncodeDrawing(drawing, codec, out, error)) return false;
-  bytes = std::move(out.Buffer());
-  return true;
+  if (Status encoded = EncodeDrawing(drawing, codec, out); !encoded.Ok()) return encoded;
+  return std::move(out.Buffer());
 }
 
-bool DecodePattern(std::string_view bytes, const CodePage& page, std::int16_t& version,
-                   Drawing& drawing, std::string& error) {
+Result<PatternBytes> DecodePattern(std::string_view bytes, const CodePage& page) {
   ByteReader in(bytes);
-  if (!in.ReadI16(version)) {
-    error = bytes.empty() ? "empty file" : "file too short for a pattern";
-    return false;
+  PatternBytes file;
+  if (!in.ReadI16(file.Version)) {
+    return Status::Failure(bytes.empty() ? "empty file" : "file too short for a pattern");
   }
-  const auto offset = RecordOffset(version);
+  const auto offset = RecordOffset(file.Version);
   if (!offset) {
-    error = "not a pattern file (format version " + std::to_string(version) + ")";
-    return false;
+    return Status::Failure("not a pattern file (format version " + std::to_string(file.Version) +
+                           ")");
   }
   TextCodec codec(page);
-  if (!codec.Error().empty()) {
-    error = codec.Error();
-    return false;
-  }
+  if (!codec.Usable().Ok()) return codec.Usable();
   ByteReader record(bytes, *offset);
-  return DecodeDrawing(record, codec, drawing, error);
+  Result<Drawing> drawing = DecodeDrawing(record, codec);
+  if (!drawing.Ok()) return drawing.Failure();
+  file.Record = std::move(*drawing);
+  return file;
+}
+
+Result<PatternBytes> ReadPatternFile(const std::string& path, const CodePage& page) {
+  const Result<std::string> bytes = ReadWholeFile(path);
+  if (!bytes.Ok()) return bytes.Failure();
+  return DecodePattern(*bytes, page);
 }
 
 void TakeLegacyPageLog(Drawing& page) {
@@ -73,48 +74,36 @@ void MoveStrayLogToNote(Drawing& drawing) {
   drawing.ActionLog.clear();
 }
 
-SaveResult WritePatternFile(const std::string& path, const Drawing& drawing, const CodePage& page) {
-  std::string bytes;
-  std::string error;
-  if (!EncodePattern(kPatternVersion, drawing, page, bytes, error)) {
-    return {SaveStatus::Failed, "cannot save " + path + ": " + error};
-  }
-  return SaveFileAtomically(path, bytes);
+Status WritePatternFile(const std::string& path, const Drawing& drawing, const CodePage& page) {
+  const Result<std::string> bytes = EncodePattern(kPatternVersion, drawing, page);
+  if (!bytes.Ok()) return Status::Failure("cannot save " + path + ": " + bytes.Error());
+  return SaveFileAtomically(path, *bytes);
 }
 
-std::optional<std::int16_t> ReadFormatVersion(const std::string& path, std::string& error) {
+Result<std::int16_t> ReadFormatVersion(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (errno == ENOENT) return 0;
-    error = "cannot open " + path + ": " + std::strerror(errno);
-    return std::nullopt;
+    if (errno == ENOENT) return std::int16_t{0};
+    return Status::Failure("cannot open " + path + ": " + std::strerror(errno));
   }
   unsigned char b[2] = {0, 0};
   in.read(reinterpret_cast<char*>(b), 2);
-  if (in.gcount() < 2) return 0;
+  if (in.gcount() < 2) return std::int16_t{0};
   return static_cast<std::int16_t>(b[0] | (b[1] << 8));
 }
 
-std::optional<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
-                                         std::string& error, const CodePage& page) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes, error)) return std::nullopt;
-  if (offset > bytes.size()) {
-    error = path + ": no record at byte " + std::to_string(offset);
-    return std::nullopt;
+Result<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
+                                  const CodePage& page) {
+  const Result<std::string> bytes = ReadWholeFile(path);
+  if (!bytes.Ok()) return bytes.Failure();
+  if (offset > bytes->size()) {
+    return Status::Failure(path + ": no record at byte " + std::to_string(offset));
   }
   TextCodec codec(page);
-  if (!codec.Error().empty()) {
-    error = codec.Error();
-    return std::nullopt;
-  }
-  ByteReader in(bytes, offset);
-  Drawing drawing;
-  std::string why;
-  if (!DecodeDrawing(in, codec, drawing, why)) {
-    error = path + ": " + why;
-    return std::nullopt;
-  }
+  if (!codec.Usable().Ok()) return codec.Usable();
+  ByteReader in(*bytes, offset);
+  Result<Drawing> drawing = DecodeDrawing(in, codec);
+  if (!drawing.Ok()) return Status::Failure(path + ": " + drawing.Error());
   return drawing;
 }
 

@@ -12,6 +12,7 @@
 #include "model/code_page.h"
 #include "model/drawing.h"
 #include "model/file_io.h"
+#include "model/result.h"
 
 namespace vz {
 
@@ -24,13 +25,21 @@ std::optional<std::size_t> RecordOffset(std::int16_t version);
 
 // The bytes of a pattern file of the given version (50 for new files; a
 // legacy version writes the record alone and requires PieceMark to match).
-bool EncodePattern(std::int16_t version, const Drawing& drawing, const CodePage& page,
-                   std::string& bytes, std::string& error);
+Result<std::string> EncodePattern(std::int16_t version, const Drawing& drawing,
+                                  const CodePage& page = {});
+
+struct PatternBytes {
+  std::int16_t Version = 0;  // the file's first int16
+  Drawing Record;
+};
 
 // The version and record of a whole file's bytes. Bytes behind the record
 // are ignored: earlier versions rewrote files without truncating them.
-bool DecodePattern(std::string_view bytes, const CodePage& page, std::int16_t& version,
-                   Drawing& drawing, std::string& error);
+Result<PatternBytes> DecodePattern(std::string_view bytes, const CodePage& page = {});
+
+// Reads and decodes a whole pattern file. The error is the reader's (with
+// the path) or the decoder's (without it).
+Result<PatternBytes> ReadPatternFile(const std::string& path, const CodePage& page = {});
 
 // Earlier versions kept a courseware page's action log in the header vertex
 // name of Shapes element 0. A page whose ActionLog is empty takes it from
@@ -43,15 +52,15 @@ void TakeLegacyPageLog(Drawing& page);
 void MoveStrayLogToNote(Drawing& drawing);
 
 // Saves version 50 and the drawing atomically (see SaveFileAtomically).
-SaveResult WritePatternFile(const std::string& path, const Drawing& drawing,
-                            const CodePage& page = {});
+Status WritePatternFile(const std::string& path, const Drawing& drawing,
+                        const CodePage& page = {});
 
 // The first int16 of the file; 0 for a missing file or one shorter than two
-// bytes. Nothing on other read failures, with the reason in `error`.
-std::optional<std::int16_t> ReadFormatVersion(const std::string& path, std::string& error);
+// bytes. Fails on other read failures.
+Result<std::int16_t> ReadFormatVersion(const std::string& path);
 
 // The record starting at the offset (2 for current files, 0 for earlier ones).
-std::optional<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
-                                         std::string& error, const CodePage& page = {});
+Result<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
+                                  const CodePage& page = {});
 
 }  // namespace vz

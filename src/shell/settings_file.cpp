@@ -4,10 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "model/file_io.h"
 
 namespace vz {
 
@@ -41,33 +42,18 @@ float ReadSettingsValue(const std::string& path) {
   return std::isfinite(value) ? value : 0;
 }
 
-std::string WriteSettingsValue(const std::string& path, float value) {
+Status WriteSettingsValue(const std::string& path, float value) {
   namespace fs = std::filesystem;
-  if (path.empty()) return "no configuration folder ($HOME is not set)";
+  if (path.empty()) return Status::Failure("no configuration folder ($HOME is not set)");
   std::error_code error;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  if (error) return target.parent_path().string() + ": " + error.message();
+  if (error) return Status::Failure(target.parent_path().string() + ": " + error.message());
 
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
   const char bytes[4] = {char(bits & 0xFF), char(bits >> 8 & 0xFF), char(bits >> 16 & 0xFF),
                          char(bits >> 24 & 0xFF)};
-  const fs::path temporary = target.string() + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.write(bytes, sizeof bytes) || !file.flush()) {
-      const std::string reason = std::strerror(errno);
-      fs::remove(temporary, error);
-      return temporary.string() + ": " + reason;
-    }
-  }
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return path + ": " + error.message();
-  }
-  return {};
+  return SaveFileAtomically(path, std::string_view(bytes, sizeof bytes));
 }
 
 float EncodeSettings(const ScreenSettings& settings) {

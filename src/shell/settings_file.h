@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/result.h"
 #include "shell/text_tables.h"
 
 namespace vz {
@@ -28,9 +29,9 @@ std::string SettingsFilePath(const char* xdgConfigHome, const char* home);
 // that is not a finite number (a damaged file must not drive the layout).
 float ReadSettingsValue(const std::string& path);
 
-// Writes the four bytes through a temporary file and a rename, creating the
-// folder when needed. Returns an empty string or the system's error text.
-std::string WriteSettingsValue(const std::string& path, float value);
+// Saves the four bytes atomically (SaveFileAtomically), creating the folder
+// when needed; a failure carries the system's error text.
+Status WriteSettingsValue(const std::string& path, float value);
 
 float EncodeSettings(const ScreenSettings& settings);
 

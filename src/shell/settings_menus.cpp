@@ -15,8 +15,8 @@ void ApplyMenuChecks(ShellView& view, const ScreenSettings& settings) {
 }
 
 void StoreSettings(const ScreenSettings& settings, const std::string& settingsPath, Host& host) {
-  const std::string error = WriteSettingsValue(settingsPath, EncodeSettings(settings));
-  if (!error.empty()) ShowMessageStyled(host, settings.Language, 0, 48, error);
+  const Status stored = WriteSettingsValue(settingsPath, EncodeSettings(settings));
+  if (!stored.Ok()) ShowMessageStyled(host, settings.Language, 0, 48, stored.Error());
 }
 
 void SetLanguage(Script script, ScreenSettings& settings, const std::string& settingsPath,

@@ -27,15 +27,14 @@ TEST_F(RoundTripTest, PlayedDrawingMatchesTheLiveOne) {
   const Drawing live = session.CurrentDrawing;
   ASSERT_EQ(live.ShapeCount, 6);
 
-  std::string bytes, error;
-  ASSERT_TRUE(EncodePattern(kPatternVersion, DrawingToSave(session, animation), CodePage{}, bytes,
-                            error))
-      << error;
+  const Result<std::string> bytes =
+      EncodePattern(kPatternVersion, DrawingToSave(session, animation), CodePage{});
+  ASSERT_TRUE(bytes.Ok()) << bytes.Error();
   StopAnimation(session, animation);
 
-  std::int16_t version = 0;
-  Drawing reopened;
-  ASSERT_TRUE(DecodePattern(bytes, CodePage{}, version, reopened, error)) << error;
+  Result<PatternBytes> file = DecodePattern(*bytes, CodePage{});
+  ASSERT_TRUE(file.Ok()) << file.Error();
+  Drawing reopened = std::move(file->Record);
   EXPECT_EQ(reopened.ShapeCount, 1);
   AdoptLoadedLog(session, animation, reopened, LogOrigin::OpenDialog);
   session.CurrentDrawing = reopened;

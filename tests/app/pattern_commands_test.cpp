@@ -43,10 +43,9 @@ CommandRun Pack(const Args& args) {
 
 std::string Bytes(const Drawing& d, std::int16_t version = kPatternVersion,
                   const CodePage& page = {}) {
-  std::string bytes;
-  std::string error;
-  EXPECT_TRUE(EncodePattern(version, d, page, bytes, error)) << error;
-  return bytes;
+  const Result<std::string> bytes = EncodePattern(version, d, page);
+  EXPECT_TRUE(bytes.Ok()) << bytes.Error();
+  return bytes.Ok() ? *bytes : std::string();
 }
 
 // Dumps the bytes, packs the JSON again and answers the packed bytes.

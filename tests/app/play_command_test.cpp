@@ -60,13 +60,9 @@ struct PlayCommand : ::testing::Test {
   }
 
   Drawing ReadPattern(const std::string& path) {
-    std::string bytes, error;
-    std::int16_t version = 0;
-    Drawing d;
-    EXPECT_TRUE(ReadWholeFile(path, bytes, error) &&
-                DecodePattern(bytes, CodePage{}, version, d, error))
-        << error;
-    return d;
+    Result<PatternBytes> file = ReadPatternFile(path);
+    EXPECT_TRUE(file.Ok()) << file.Error();
+    return file.Ok() ? std::move(file->Record) : Drawing{};
   }
 
   int Run(Args args) { return RunPlay(args, Out, Err); }

@@ -9,8 +9,8 @@ namespace {
 
 std::string Encoded(const TextCodec& codec, const std::string& utf8) {
   std::string bytes;
-  std::string error;
-  EXPECT_TRUE(codec.Encode(utf8, bytes, error)) << error;
+  const Status encoded = codec.Encode(utf8, bytes);
+  EXPECT_TRUE(encoded.Ok()) << encoded.Error();
   return bytes;
 }
 
@@ -30,7 +30,7 @@ TEST(CodePage, ChineseTextUsesTheDoubleByteCodes) {
   };
   for (const Case& c : cases) {
     TextCodec codec(CodePage{c.page});
-    ASSERT_EQ(codec.Error(), "");
+    ASSERT_EQ(codec.Usable().Error(), "");
     EXPECT_EQ(Encoded(codec, c.utf8), c.bytes) << c.page << " " << c.utf8;
     EXPECT_EQ(codec.Decode(c.bytes), c.utf8) << c.page << " " << c.utf8;
   }
@@ -61,8 +61,7 @@ TEST(CodePage, TheRawByteCharactersThemselvesDoNotCollide) {
   std::string utf8;
   AppendUtf8(kRawByteBase + 0x41, utf8);
   std::string bytes;
-  std::string error;
-  ASSERT_TRUE(codec.Encode(utf8, bytes, error));
+  ASSERT_TRUE(codec.Encode(utf8, bytes).Ok());
   ASSERT_EQ(bytes.size(), 1u) << "raw-byte characters write their byte";
   const std::string genuine = "\xFE\x39\xFE\x39";  // some four-byte code
   EXPECT_EQ(Encoded(codec, codec.Decode(genuine)), genuine);
@@ -71,21 +70,22 @@ TEST(CodePage, TheRawByteCharactersThemselvesDoNotCollide) {
 TEST(CodePage, CharactersTheCodePageLacksAreAnErrorNotALoss) {
   TextCodec big5(CodePage{"BIG5"});
   std::string bytes;
-  std::string error;
-  EXPECT_FALSE(big5.Encode("汉字", bytes, error));
-  EXPECT_NE(error.find("U+6C49"), std::string::npos) << error;
-  EXPECT_NE(error.find("BIG5"), std::string::npos) << error;
+  const Status lacking = big5.Encode("汉字", bytes);
+  EXPECT_FALSE(lacking.Ok());
+  EXPECT_NE(lacking.Error().find("U+6C49"), std::string::npos) << lacking.Error();
+  EXPECT_NE(lacking.Error().find("BIG5"), std::string::npos) << lacking.Error();
 
   TextCodec gb(CodePage{});
   for (const std::string bad : {"\xC3", "\xED\xA0\x80", "\xC0\xAF", "\xF8\x88\x80\x80\x80"}) {
-    EXPECT_FALSE(gb.Encode(bad, bytes, error));
-    EXPECT_EQ(error, "text is not valid UTF-8");
+    const Status malformed = gb.Encode(bad, bytes);
+    EXPECT_FALSE(malformed.Ok());
+    EXPECT_EQ(malformed.Error(), "text is not valid UTF-8");
   }
 }
 
 TEST(CodePage, UnknownOrNonAsciiCodePagesAreRefused) {
-  EXPECT_NE(TextCodec(CodePage{"NO-SUCH-PAGE"}).Error(), "");
-  EXPECT_NE(TextCodec(CodePage{"UTF-16LE"}).Error(), "");
+  EXPECT_NE(TextCodec(CodePage{"NO-SUCH-PAGE"}).Usable().Error(), "");
+  EXPECT_NE(TextCodec(CodePage{"UTF-16LE"}).Usable().Error(), "");
 }
 
 }  // namespace

@@ -28,12 +28,11 @@ TEST(MediaMarkers, TravelThroughAFileAndComeOffAgain) {
   EXPECT_EQ(d.Shapes[shapes + 2].Kind, kPictureMarker);
   EXPECT_EQ(d.Shapes[shapes + 2].Vertices[0].Name, "背景.jpg");
 
-  std::string bytes;
-  std::string error;
-  ASSERT_TRUE(EncodePattern(kPatternVersion, d, {}, bytes, error)) << error;
-  std::int16_t version = 0;
-  Drawing back;
-  ASSERT_TRUE(DecodePattern(bytes, {}, version, back, error)) << error;
+  const Result<std::string> bytes = EncodePattern(kPatternVersion, d);
+  ASSERT_TRUE(bytes.Ok()) << bytes.Error();
+  Result<PatternBytes> file = DecodePattern(*bytes);
+  ASSERT_TRUE(file.Ok()) << file.Error();
+  Drawing& back = file->Record;
   const MediaRefs refs = TakeMediaMarkers(back, "/srv/lesson");
   EXPECT_EQ(back.ShapeCount, shapes);
   EXPECT_EQ(refs.PicturePath, "/srv/lesson/背景.jpg");

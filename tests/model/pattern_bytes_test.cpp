@@ -14,10 +14,9 @@ using testing::SampleDrawing;
 
 std::string Encode(const Drawing& d, std::int16_t version = kPatternVersion,
                    const CodePage& page = {}) {
-  std::string bytes;
-  std::string error;
-  EXPECT_TRUE(EncodePattern(version, d, page, bytes, error)) << error;
-  return bytes;
+  const Result<std::string> bytes = EncodePattern(version, d, page);
+  EXPECT_TRUE(bytes.Ok()) << bytes.Error();
+  return bytes.Ok() ? *bytes : std::string();
 }
 
 struct Decoded {
@@ -29,7 +28,13 @@ struct Decoded {
 
 Decoded Decode(std::string_view bytes, const CodePage& page = {}) {
   Decoded r;
-  r.ok = DecodePattern(bytes, page, r.version, r.drawing, r.error);
+  Result<PatternBytes> file = DecodePattern(bytes, page);
+  r.ok = file.Ok();
+  r.error = file.Error();
+  if (r.ok) {
+    r.version = file->Version;
+    r.drawing = std::move(file->Record);
+  }
   return r;
 }
 
@@ -107,16 +112,12 @@ TEST(PatternBytes, VersionDecidesWhereTheRecordStarts) {
 
 TEST(PatternBytes, VersionsNoPatternFileHasAreRefused) {
   for (std::int16_t version : {0, -1, -32768}) {
-    std::string bytes;
-    std::string error;
-    EXPECT_FALSE(EncodePattern(version, MakeBlankDrawing(), {}, bytes, error));
+    EXPECT_FALSE(EncodePattern(version, MakeBlankDrawing()).Ok());
     const Decoded back = Decode(Patched(kBlankPattern, 0, version, 2));
     EXPECT_FALSE(back.ok);
     EXPECT_NE(back.error.find("not a pattern file"), std::string::npos) << back.error;
   }
-  std::string bytes;
-  std::string error;
-  EXPECT_FALSE(EncodePattern(7, MakeBlankDrawing(), {}, bytes, error))
+  EXPECT_FALSE(EncodePattern(7, MakeBlankDrawing()).Ok())
       << "an earlier-layout file must start with a PieceMark equal to its version";
 }
 
@@ -165,14 +166,13 @@ TEST(PatternBytes, PresentButEmptyArrayReadsAsAbsent) {
 TEST(PatternBytes, CountsBeyondTheArraysAreNotWritten) {
   Drawing d = SampleDrawing();
   d.Shapes[1].VertexCount = 9;
-  std::string bytes;
-  std::string error;
-  EXPECT_FALSE(EncodePattern(kPatternVersion, d, {}, bytes, error));
-  EXPECT_NE(error.find("Shapes[1].VertexCount"), std::string::npos) << error;
+  const Result<std::string> bytes = EncodePattern(kPatternVersion, d);
+  EXPECT_FALSE(bytes.Ok());
+  EXPECT_NE(bytes.Error().find("Shapes[1].VertexCount"), std::string::npos) << bytes.Error();
   d = MakeBlankDrawing();
   d.Shapes.clear();
   d.ShapeCount = 1;
-  EXPECT_FALSE(EncodePattern(kPatternVersion, d, {}, bytes, error));
+  EXPECT_FALSE(EncodePattern(kPatternVersion, d).Ok());
 }
 
 std::string ActionLines(std::size_t atLeast) {

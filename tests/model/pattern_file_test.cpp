@@ -23,10 +23,9 @@ TEST(PatternFile, WrittenFileReadsBackFromOffsetTwo) {
   TempFolder folder;
   const std::string path = folder.File("图案.vzl");
   ASSERT_TRUE(WritePatternFile(path, SampleDrawing()).Ok());
-  std::string error;
-  EXPECT_EQ(ReadFormatVersion(path, error), 50);
-  const auto back = ReadPatternRecord(path, 2, error);
-  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*ReadFormatVersion(path), 50);
+  const auto back = ReadPatternRecord(path, 2);
+  ASSERT_TRUE(back.Ok()) << back.Error();
   EXPECT_EQ(*back, SampleDrawing());
 }
 
@@ -47,24 +46,24 @@ TEST(PatternFile, WriteProtectedTargetIsRefusedAndKept) {
   const std::string path = folder.File("kept.vzl");
   WriteBytes(path, "old contents");
   ::chmod(path.c_str(), 0444);
-  const SaveResult result = WritePatternFile(path, MakeBlankDrawing());
-  EXPECT_EQ(result.Status, SaveStatus::ReadOnly) << result.Error;
+  const Status result = WritePatternFile(path, MakeBlankDrawing());
+  EXPECT_EQ(result.Code(), StatusCode::kReadOnly) << result.Error();
   EXPECT_EQ(ReadBytes(path), "old contents");
 }
 
 TEST(PatternFile, FailedSaveReportsTheReasonAndKeepsTheOldFile) {
   TempFolder folder;
-  SaveResult result = WritePatternFile(folder.File("missing/x.vzl"), MakeBlankDrawing());
-  EXPECT_EQ(result.Status, SaveStatus::Failed);
-  EXPECT_NE(result.Error.find("No such file or directory"), std::string::npos) << result.Error;
+  Status result = WritePatternFile(folder.File("missing/x.vzl"), MakeBlankDrawing());
+  EXPECT_EQ(result.Code(), StatusCode::kFailed);
+  EXPECT_NE(result.Error().find("No such file or directory"), std::string::npos) << result.Error();
 
   const std::string path = folder.File("old.vzl");
   WriteBytes(path, "old contents");
   Drawing unwritable = MakeBlankDrawing();
   unwritable.NoteText = "汉";
   result = WritePatternFile(path, unwritable, CodePage{"BIG5"});
-  EXPECT_EQ(result.Status, SaveStatus::Failed);
-  EXPECT_NE(result.Error.find("NoteText"), std::string::npos) << result.Error;
+  EXPECT_EQ(result.Code(), StatusCode::kFailed);
+  EXPECT_NE(result.Error().find("NoteText"), std::string::npos) << result.Error();
   EXPECT_EQ(ReadBytes(path), "old contents");
 }
 
@@ -95,20 +94,20 @@ TEST(PatternFile, FormatVersionOfShortAndMissingFilesIsZero) {
   };
   for (const auto& c : cases) {
     if (c.bytes) WriteBytes(folder.File(c.name), *c.bytes);
-    std::string error;
-    EXPECT_EQ(ReadFormatVersion(folder.File(c.name), error), c.version) << c.name;
+    EXPECT_EQ(*ReadFormatVersion(folder.File(c.name)), c.version) << c.name;
   }
 }
 
 TEST(PatternFile, ReadErrorsNameTheFile) {
   TempFolder folder;
-  std::string error;
-  EXPECT_FALSE(ReadPatternRecord(folder.File("none.vzl"), 2, error));
-  EXPECT_NE(error.find("none.vzl"), std::string::npos) << error;
+  const auto none = ReadPatternRecord(folder.File("none.vzl"), 2);
+  EXPECT_FALSE(none.Ok());
+  EXPECT_NE(none.Error().find("none.vzl"), std::string::npos) << none.Error();
   WriteBytes(folder.File("cut.vzl"), std::string("\x32\x00\x00\x00", 4));
-  EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 2, error));
-  EXPECT_NE(error.find("cut.vzl: record ends early"), std::string::npos) << error;
-  EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 99, error));
+  const auto cut = ReadPatternRecord(folder.File("cut.vzl"), 2);
+  EXPECT_FALSE(cut.Ok());
+  EXPECT_NE(cut.Error().find("cut.vzl: record ends early"), std::string::npos) << cut.Error();
+  EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 99).Ok());
 }
 
 TEST(LegacyContents, PageLogFromTheHeaderAndStrayLogIntoTheNote) {

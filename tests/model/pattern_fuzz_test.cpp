@@ -37,26 +37,23 @@ namespace {
 // Reading must end in an error or in a drawing that writes back and reads
 // back the same, with no allocation beyond a small multiple of the input.
 void CheckRead(const std::string& bytes, const std::string& what) {
-  std::int16_t version = 0;
-  Drawing drawing;
-  std::string error;
   largestAllocation = 0;
   watching = true;
-  const bool ok = DecodePattern(bytes, {}, version, drawing, error);
+  const Result<PatternBytes> read = DecodePattern(bytes);
   watching = false;
   ASSERT_LE(largestAllocation, 16 * bytes.size() + 4096) << what;
-  if (!ok) {
-    ASSERT_FALSE(error.empty()) << what;
+  if (!read.Ok()) {
+    ASSERT_FALSE(read.Error().empty()) << what;
     return;
   }
-  std::string again;
-  ASSERT_TRUE(EncodePattern(version, drawing, {}, again, error)) << what << ": " << error;
+  const Result<std::string> again = EncodePattern(read->Version, read->Record);
+  ASSERT_TRUE(again.Ok()) << what << ": " << again.Error();
   // Compared as bytes: a flipped float may be a NaN, which never equals itself.
-  Drawing reread;
-  ASSERT_TRUE(DecodePattern(again, {}, version, reread, error)) << what << ": " << error;
-  std::string third;
-  ASSERT_TRUE(EncodePattern(version, reread, {}, third, error)) << what << ": " << error;
-  ASSERT_EQ(third, again) << what;
+  const Result<PatternBytes> reread = DecodePattern(*again);
+  ASSERT_TRUE(reread.Ok()) << what << ": " << reread.Error();
+  const Result<std::string> third = EncodePattern(reread->Version, reread->Record);
+  ASSERT_TRUE(third.Ok()) << what << ": " << third.Error();
+  ASSERT_EQ(*third, *again) << what;
 }
 
 std::vector<std::string> GoodFiles() {
@@ -70,10 +67,7 @@ std::vector<std::string> GoodFiles() {
        {std::pair<std::int16_t, Drawing>{50, testing::SampleDrawing()},
         {50, withLongLog},
         {12, legacy}}) {
-    std::string bytes;
-    std::string error;
-    EncodePattern(version, drawing, {}, bytes, error);
-    files.push_back(bytes);
+    files.push_back(*EncodePattern(version, drawing));
   }
   return files;
 }

@@ -51,7 +51,7 @@ TEST_F(SettingsFileTest, StoresTheRatioPlusTenForTraditionalAsLittleEndianFloat)
       {{kRatio16x9, Script::Simplified}, std::string("\x39\x8E\xE3\x3F", 4)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WriteSettingsValue(path_, EncodeSettings(c.settings)), "");
+    EXPECT_EQ(WriteSettingsValue(path_, EncodeSettings(c.settings)).Error(), "");
     EXPECT_EQ(Bytes(), c.bytes);
     const auto decoded = DecodeSettings(ReadSettingsValue(path_));
     ASSERT_TRUE(decoded.has_value());
@@ -92,7 +92,7 @@ TEST_F(SettingsFileTest, StartupDecisionFollowsTheStoredValue) {
 
 TEST_F(SettingsFileTest, DialogChoiceIsWrittenAsFourBytes) {
   ScreenSettings chosen{DialogRatio(2), Script::Simplified};
-  EXPECT_EQ(WriteSettingsValue(path_, EncodeSettings(chosen)), "");
+  EXPECT_EQ(WriteSettingsValue(path_, EncodeSettings(chosen)).Error(), "");
   EXPECT_EQ(fs::file_size(path_), 4u);
   EXPECT_EQ(DialogRatio(0), kRatio5x4);
   EXPECT_EQ(DialogRatio(1), kRatio4x3);
@@ -102,8 +102,8 @@ TEST_F(SettingsFileTest, DialogChoiceIsWrittenAsFourBytes) {
 TEST_F(SettingsFileTest, UnwritableFolderReportsTheSystemError) {
   WriteBytes("x");  // a file where the folder should be
   const std::string blocked = (fs::path(path_) / "RofScr.vzd").string();
-  EXPECT_NE(WriteSettingsValue(blocked, 1.25f), "");
-  EXPECT_NE(WriteSettingsValue("", 1.25f), "");
+  EXPECT_NE(WriteSettingsValue(blocked, 1.25f).Error(), "");
+  EXPECT_NE(WriteSettingsValue("", 1.25f).Error(), "");
 }
 
 TEST(SettingsPathTest, FollowsTheXdgConfigFolder) {
