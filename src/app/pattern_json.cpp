@@ -349,6 +349,9 @@ Result<PatternBytes> PatternFromJson(const Json& json) {
   JsonReader reader;
   PatternBytes pattern;
   if (!reader.Read(json, pattern.Version, pattern.Record)) return Status::Failure(reader.Error());
+  // A count must name stored items, as in a file, or nothing could rely on it.
+  if (const Status counts = CheckCounts(pattern.Record); !counts.Ok())
+    return Status::Failure("Drawing." + counts.Error());
   return pattern;
 }
 

@@ -29,7 +29,7 @@ nlohmann::ordered_json PatternToJson(std::int16_t version, const Drawing& drawin
 
 // Strict: every field must be present with a value its type can hold; the
 // error names the field ("Drawing.Shapes[2].Kind: ..."). Keys that are not
-// fields (such as "Metrics") are ignored.
+// fields (such as "Metrics") are ignored. Counts must fit their arrays.
 Result<PatternBytes> PatternFromJson(const nlohmann::ordered_json& json);
 
 // The JSON as text, indented by two spaces. A float number is printed as

@@ -13,7 +13,7 @@ namespace {
 
 std::optional<Vertex> PointOfShape(const Drawing& drawing, double id, double point) {
   if (!(std::fabs(id) < 32768) || !(std::fabs(point) < 32768)) return std::nullopt;
-  const int index = ShapeIndexOfId(drawing, int(id));
+  const int index = FindShape(drawing, int(id));
   if (index == 0) return std::nullopt;
   const Shape& shape = drawing.Shapes[index];
   const int i = static_cast<int>(std::nearbyint(point));
@@ -23,10 +23,10 @@ std::optional<Vertex> PointOfShape(const Drawing& drawing, double id, double poi
 
 template <typename F>
 void ForEachMemberShape(Drawing& drawing, const ShapeGroup& group, F f) {
-  const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
+  const int count = ItemCount(group.MemberCount, group.Members);
   for (int j = 1; j <= count; ++j) {
     if (IsLabelMember(group.Members[j])) continue;
-    const int index = ShapeIndexOfId(drawing, group.Members[j]);
+    const int index = FindShape(drawing, group.Members[j]);
     if (index > 0) f(index);
   }
 }
@@ -43,7 +43,7 @@ std::optional<Vertex> RotationCentre(const Drawing& drawing, const Shape& shape)
 
 std::optional<Vertex> GroupRotationCentre(const Drawing& drawing, const ShapeGroup& group) {
   if (group.MemberCount < 1 || group.Members.size() < 2) return std::nullopt;
-  const int first = ShapeIndexOfId(drawing, group.Members[1]);
+  const int first = FindShape(drawing, group.Members[1]);
   if (first == 0) return std::nullopt;
   const Shape& shape = drawing.Shapes[first];
   const Vertex header = shape.Vertices.empty() ? Vertex{} : shape.Vertices[0];
@@ -61,8 +61,8 @@ void MoveGroupStep(Drawing& drawing, const ShapeGroup& group, const Vertex& last
   });
   const float dx = static_cast<float>(double(current.X) - last.X);
   const float dy = static_cast<float>(double(current.Y) - last.Y);
-  const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
-  const int labels = std::min<int>(drawing.LabelCount, int(drawing.Labels.size()) - 1);
+  const int count = ItemCount(group.MemberCount, group.Members);
+  const int labels = ItemCount(drawing.LabelCount, drawing.Labels);
   for (int j = 1; j <= count; ++j) {
     if (!IsLabelMember(group.Members[j])) continue;
     const int id = LabelIdOf(group.Members[j]);

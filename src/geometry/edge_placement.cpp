@@ -5,41 +5,33 @@
 
 #include "geometry/coordinate.h"
 #include "geometry/shape_metrics.h"
+#include "geometry/solids.h"
 
 namespace vz {
 namespace {
 
-// The points whose edges the pointer can press: a cuboid's outline closes
-// after point 6 and a cylinder's after point 38, as the hit test sees them.
-int PressableCount(const Shape& shape) {
-  const int n = PointCount(shape);
-  if (shape.Kind == kCuboid) return std::min(n, 6);
-  if (shape.Kind == kCylinder) return std::min(n, 38);
-  return n;
-}
-
 void PlaceEdge(Drawing& drawing, int shapeIndex, int edgeIndex, int groupIndex, bool horizontal,
                const ShapeChanged& onChanged) {
-  const int shapes = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
-  if (shapeIndex < 1 || shapeIndex > shapes) return;
-  const Shape& shape = drawing.Shapes[shapeIndex];
-  const int n = PressableCount(shape);
+  const Shape* pressed = ShapeAtIndex(drawing, shapeIndex);
+  if (pressed == nullptr) return;
+  const Shape& shape = *pressed;
+  // The edges the pointer can press: a solid's outline, as the hit test sees it.
+  const int n = OutlinePoints(shape.Kind, PointCount(shape));
   if (edgeIndex < 1 || edgeIndex > n) return;
   Vertex a;
   const float degrees =
       EdgePlacementTurn(shape.Vertices[edgeIndex],
                         shape.Vertices[edgeIndex == n ? 1 : edgeIndex + 1], horizontal, &a);
-  const int groups = std::min<int>(drawing.GroupCount, int(drawing.Groups.size()) - 1);
-  if (groupIndex < 1 || groupIndex > groups) {
+  if (groupIndex < 1 || groupIndex > ItemCount(drawing.GroupCount, drawing.Groups)) {
     drawing.Shapes[shapeIndex] = RotateShape(shape, a, degrees);
     if (onChanged) onChanged(drawing, shapeIndex);
     return;
   }
   const ShapeGroup group = drawing.Groups[groupIndex];
-  const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
+  const int count = ItemCount(group.MemberCount, group.Members);
   for (int j = 1; j <= count; ++j) {
     if (IsLabelMember(group.Members[j])) continue;
-    const int index = ShapeIndexOfId(drawing, group.Members[j]);
+    const int index = FindShape(drawing, group.Members[j]);
     if (index == 0) continue;
     drawing.Shapes[index] = RotateShape(drawing.Shapes[index], a, degrees);
     if (onChanged) onChanged(drawing, index);

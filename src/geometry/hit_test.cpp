@@ -52,7 +52,7 @@ ShapeGroup ShapesInRect(const Drawing& drawing, const Vertex& p, const Vertex& q
                    MakePoint(p.X, q.Y)};
   ShapeGroup found;
   found.Members.push_back(0);
-  const int shapes = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
+  const int shapes = ItemCount(drawing.ShapeCount, drawing.Shapes);
   for (int i = 1; i <= shapes; ++i) {
     const Shape& shape = drawing.Shapes[i];
     const int n = PointCount(shape);
@@ -61,7 +61,7 @@ ShapeGroup ShapesInRect(const Drawing& drawing, const Vertex& p, const Vertex& q
       enclosed = InShape(band, shape.Vertices[j].X, shape.Vertices[j].Y, mapping);
     if (enclosed) found.Members.push_back(shape.Id);
   }
-  const int labels = std::min<int>(drawing.LabelCount, int(drawing.Labels.size()) - 1);
+  const int labels = ItemCount(drawing.LabelCount, drawing.Labels);
   for (int i = 1; i <= labels; ++i) {
     const TextLabel& label = drawing.Labels[i];
     if (IsBlank(label.Text)) continue;

@@ -41,7 +41,7 @@ std::optional<Vertex> FixedRotationCentre(const Drawing& drawing, const Shape& s
   const auto point = ToId(shape.Vertices[0].Y);
   if (!id || !point) return std::nullopt;
   const Shape* holder = ShapeAtIndex(drawing, FindShape(drawing, *id));
-  if (holder == nullptr || *point < 1 || *point > StoredPointCount(*holder)) return std::nullopt;
+  if (holder == nullptr || *point < 1 || *point > PointCount(*holder)) return std::nullopt;
   return holder->Vertices[*point];
 }
 
@@ -83,15 +83,14 @@ void DeleteShapeLinked(Drawing& drawing, int index) {
   // source still takes its dependents along.
   for (bool grown = true; grown;) {
     grown = false;
-    for (int i = 1; i <= drawing.ShapeCount && i < static_cast<int>(drawing.Shapes.size()); ++i) {
+    for (int i = 1; i <= ItemCount(drawing.ShapeCount, drawing.Shapes); ++i) {
       if (i == index || doomed.count(drawing.Shapes[i].Id) == 0) continue;
       for (std::int16_t id : DependentIds(drawing.Shapes[i]))
         grown = doomed.insert(id).second || grown;
     }
   }
   doomed.insert(shape->Id);
-  for (int i = std::min<int>(drawing.ShapeCount, static_cast<int>(drawing.Shapes.size()) - 1);
-       i >= 1; --i)
+  for (int i = ItemCount(drawing.ShapeCount, drawing.Shapes); i >= 1; --i)
     if (doomed.count(drawing.Shapes[i].Id) != 0) RemoveShapeAt(drawing, i);
 }
 

@@ -18,7 +18,7 @@ const Shape* ShapeWithId(const Drawing& drawing, int id) {
 
 std::optional<Vertex> PointOfShape(const Drawing& drawing, int id, int index) {
   const Shape* shape = ShapeWithId(drawing, id);
-  if (shape == nullptr || index < 1 || index > StoredPointCount(*shape)) return std::nullopt;
+  if (shape == nullptr || index < 1 || index > PointCount(*shape)) return std::nullopt;
   return shape->Vertices[index];
 }
 
@@ -52,7 +52,7 @@ std::optional<Shape> MirrorShape(const Drawing& drawing, int sourceId, int axisI
   const Shape* source = ShapeWithId(drawing, sourceId);
   const Shape* axisShape = ShapeWithId(drawing, axisId);
   if (source == nullptr || axisShape == nullptr) return std::nullopt;
-  const int axisPoints = StoredPointCount(*axisShape);
+  const int axisPoints = PointCount(*axisShape);
   if (axisEdge < 1 || axisEdge > axisPoints) return std::nullopt;
   const Vertex a = axisShape->Vertices[axisEdge];
   const Vertex b = axisShape->Vertices[axisEdge == axisPoints ? 1 : axisEdge + 1];
@@ -134,7 +134,7 @@ void UpdateDependents(Drawing& drawing, const Shape& shape, PropagationContext& 
 }
 
 void RefreshAllLinks(Drawing& drawing, const LinkedShapeMoved& moved) {
-  for (int i = 1; i <= drawing.ShapeCount && i < static_cast<int>(drawing.Shapes.size()); ++i) {
+  for (int i = 1; i <= ItemCount(drawing.ShapeCount, drawing.Shapes); ++i) {
     if (OutList(drawing.Shapes[i]).empty()) continue;
     PropagationContext context;
     context.Moved = moved;

@@ -19,11 +19,11 @@ constexpr double kCircleAreaFactor = 3.142;
 // Member values that name shapes which exist, in member order.
 std::vector<int> MemberShapeIndices(const Drawing& drawing, const ShapeGroup& group) {
   std::vector<int> indices;
-  const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
+  const int count = ItemCount(group.MemberCount, group.Members);
   for (int j = 1; j <= count; ++j) {
     const int id = group.Members[j];
     if (IsLabelMember(id)) continue;
-    const int index = ShapeIndexOfId(drawing, id);
+    const int index = FindShape(drawing, id);
     if (index > 0) indices.push_back(index);
   }
   return indices;
@@ -62,15 +62,6 @@ float OpenPathLength(const Shape& shape) {
 }
 
 }  // namespace
-
-int ShapeIndexOfId(const Drawing& drawing, int id) {
-  if (id == 0) return 0;
-  const int count = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
-  int found = 0;
-  for (int i = 1; i <= count; ++i)
-    if (drawing.Shapes[i].Id == id) found = i;
-  return found;
-}
 
 Vertex ShapeCentre(const Shape& shape) {
   const int n = PointCount(shape);

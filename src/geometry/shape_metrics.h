@@ -35,7 +35,4 @@ float CurveLength(const Shape& shape);
 // 2·r without looking at the kind, r the distance from point 1 to the centre.
 float Diameter(const Shape& shape);
 
-// Highest index whose shape has the id; 0 for id 0 or none.
-int ShapeIndexOfId(const Drawing& drawing, int id);
-
 }  // namespace vz

@@ -203,11 +203,11 @@ Shape FlipShape(const Shape& o, const Vertex& q, FlipDirection direction) {
 void FlipGroup(Drawing& drawing, const ShapeGroup& group, FlipDirection direction,
                const ShapeChanged& onChanged) {
   const Vertex centre = GroupCentre(drawing, group);
-  const int count = std::min<int>(group.MemberCount, int(group.Members.size()) - 1);
+  const int count = ItemCount(group.MemberCount, group.Members);
   for (int j = 1; j <= count; ++j) {
     if (IsLabelMember(group.Members[j])) continue;
     // Looked up again each time: a follower update may have moved things.
-    const int index = ShapeIndexOfId(drawing, group.Members[j]);
+    const int index = FindShape(drawing, group.Members[j]);
     if (index == 0) continue;
     drawing.Shapes[index] = FlipShape(drawing.Shapes[index], centre, direction);
     if (onChanged) onChanged(drawing, index);

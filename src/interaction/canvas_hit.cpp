@@ -57,15 +57,12 @@ PixelMapping ViewMapping(const CanvasView& view) {
 void LookUpGroup(const Drawing& d, HitResult& hit) {
   int shapeId = -1;
   int labelId = -1;
-  if (hit.ShapeIndex > 0 && hit.ShapeIndex < static_cast<int>(d.Shapes.size()))
-    shapeId = d.Shapes[hit.ShapeIndex].Id;
-  if (hit.LabelIndex > 0 && hit.LabelIndex < static_cast<int>(d.Labels.size()))
+  if (const Shape* shape = ShapeAtIndex(d, hit.ShapeIndex)) shapeId = shape->Id;
+  if (hit.LabelIndex > 0 && hit.LabelIndex <= ItemCount(d.LabelCount, d.Labels))
     labelId = d.Labels[hit.LabelIndex].Id;
-  const int groups = std::min<int>(d.GroupCount, static_cast<int>(d.Groups.size()) - 1);
-  for (int g = groups; g >= 1; --g) {
+  for (int g = ItemCount(d.GroupCount, d.Groups); g >= 1; --g) {
     const ShapeGroup& group = d.Groups[g];
-    const int members =
-        std::min<int>(group.MemberCount, static_cast<int>(group.Members.size()) - 1);
+    const int members = ItemCount(group.MemberCount, group.Members);
     for (int m = 1; m <= members; ++m) {
       const int member = group.Members[m];
       if ((shapeId >= 0 && member == shapeId) ||
@@ -120,7 +117,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
   DrawingSurface* surface = session.Surface;
   const float tolerance = PixelsToUnits(view, kHitPixels);
 
-  const int labels = std::min<int>(d.LabelCount, static_cast<int>(d.Labels.size()) - 1);
+  const int labels = ItemCount(d.LabelCount, d.Labels);
   for (int i = labels; i >= 1; --i) {
     const TextLabel& l = d.Labels[i];
     if (l.Left < p.X && p.X < l.Left + l.Width && l.Top - l.FontSize / 20.0f < p.Y && p.Y < l.Top) {
@@ -131,7 +128,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
 
   if (hit.LabelIndex == 0) {
     const PixelMapping mapping = ViewMapping(view);
-    const int shapes = std::min<int>(d.ShapeCount, static_cast<int>(d.Shapes.size()) - 1);
+    const int shapes = ItemCount(d.ShapeCount, d.Shapes);
     for (int i = shapes; i >= 1 && hit.ShapeIndex == 0; --i) {
       const Shape& shape = d.Shapes[i];
       const int n = OutlineVertexCount(shape);

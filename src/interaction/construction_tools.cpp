@@ -21,10 +21,6 @@ constexpr int kCirclePoints = 72;
 constexpr int kReplayCirclePoints = 36;
 constexpr float kReplayCloseUnits = 0.15f;
 
-bool ValidShape(const Drawing& d, int index) {
-  return index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size());
-}
-
 // The point as a new vertex of the figure: a grid node's snap state must
 // not end up as a vertex mark.
 Vertex AsFigurePoint(Vertex v) {
@@ -42,8 +38,8 @@ void AppendWorkPoint(CanvasState& st, const Vertex& v) {
 void ConvertWithCtrl(CanvasSession& session) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
-  if (ValidShape(d, st.Hit.ShapeIndex)) {
-    Shape& s = d.Shapes[st.Hit.ShapeIndex];
+  if (Shape* hit = ShapeAtIndex(d, st.Hit.ShapeIndex)) {
+    Shape& s = *hit;
     if (st.Tool == kToolPolygon && s.Kind == kPolyline) {
       s.FillStyle = kFillSolid;
       s.Kind = kPolygon;
@@ -92,9 +88,10 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
 
   Vertex added;
   const Drawing& d = session.CurrentDrawing;
-  if (st.Hit.VertexIndex > 0 && ValidShape(d, st.Hit.ShapeIndex) &&
-      st.Hit.VertexIndex < static_cast<int>(d.Shapes[st.Hit.ShapeIndex].Vertices.size())) {
-    const Vertex& v = d.Shapes[st.Hit.ShapeIndex].Vertices[st.Hit.VertexIndex];
+  const Shape* hit = ShapeAtIndex(d, st.Hit.ShapeIndex);
+  if (st.Hit.VertexIndex > 0 && hit != nullptr &&
+      st.Hit.VertexIndex < static_cast<int>(hit->Vertices.size())) {
+    const Vertex& v = hit->Vertices[st.Hit.VertexIndex];
     added = MakePoint(v.X, v.Y);
   } else if (st.SnapPoint.Mark >= 1) {
     st.SnapPoint.Mark = 0;
@@ -145,7 +142,7 @@ bool MovePath(CanvasSession& session, int button, const Vertex& pointer) {
 void FinishPath(CanvasSession& session) {
   CanvasState& st = session.State;
   Shape shape = st.WorkShape;
-  int count = std::min<int>(st.ClickCount, static_cast<int>(shape.Vertices.size()) - 1);
+  int count = ItemCount(st.ClickCount, shape.Vertices);
   if (count < 2) return;
   shape.LineStyle = kLineSolid;
   ToolCode tool = st.Tool;

@@ -19,10 +19,7 @@ void PressMeasureTool(CanvasSession& session) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
-  const Shape* shape = nullptr;
-  if (hit.ShapeIndex >= 1 && hit.ShapeIndex <= d.ShapeCount &&
-      hit.ShapeIndex < static_cast<int>(d.Shapes.size()))
-    shape = &d.Shapes[hit.ShapeIndex];
+  const Shape* shape = ShapeAtIndex(d, hit.ShapeIndex);
 
   int kind = 0;
   int message = 0;

@@ -86,19 +86,19 @@ std::string PressExtra(const CanvasSession& s) {
 void TakeGroupAtPress(CanvasSession& session) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
-  if (st.Hit.GroupIndex >= static_cast<int>(d.Groups.size())) return;
+  if (st.Hit.GroupIndex > ItemCount(d.GroupCount, d.Groups)) return;
   const ShapeGroup& group = d.Groups[st.Hit.GroupIndex];
   st.ActiveGroup = group;
   Drawing start = MakeBlankDrawing();
   start.Groups.push_back(group);
   start.GroupCount = 1;
-  const int members = std::min<int>(group.MemberCount, static_cast<int>(group.Members.size()) - 1);
-  start.Shapes.resize(static_cast<size_t>(std::max(members, 0)) + 1);
-  start.ShapeCount = static_cast<std::int16_t>(std::max(members, 0));
+  const int members = ItemCount(group.MemberCount, group.Members);
+  start.Shapes.resize(static_cast<size_t>(members) + 1);
+  start.ShapeCount = static_cast<std::int16_t>(members);
   for (int m = 1; m <= members; ++m) {
     const int member = group.Members[m];
     if (IsLabelMember(member)) {
-      for (int l = 1; l <= d.LabelCount && l < static_cast<int>(d.Labels.size()); ++l)
+      for (int l = 1; l <= ItemCount(d.LabelCount, d.Labels); ++l)
         if (d.Labels[l].Id == LabelIdOf(member)) {
           start.Labels.push_back(d.Labels[l]);
           ++start.LabelCount;
@@ -106,11 +106,7 @@ void TakeGroupAtPress(CanvasSession& session) {
         }
       continue;
     }
-    for (int i = 1; i <= d.ShapeCount && i < static_cast<int>(d.Shapes.size()); ++i)
-      if (d.Shapes[i].Id == member) {
-        start.Shapes[m] = d.Shapes[i];
-        break;
-      }
+    if (const Shape* shape = ShapeAtIndex(d, FindShape(d, member))) start.Shapes[m] = *shape;
   }
   st.GroupAtStart = std::move(start);
   st.TempGroupActive = true;
@@ -201,9 +197,7 @@ void Hover(CanvasSession& session, SnappedPoint& p) {
   st.Hit.OnPicture = h.OnPicture;
   st.Hit.NameIndex = h.NameIndex;
   const Drawing& d = session.CurrentDrawing;
-  const Shape* shape = h.ShapeIndex >= 1 && h.ShapeIndex < static_cast<int>(d.Shapes.size())
-                           ? &d.Shapes[h.ShapeIndex]
-                           : nullptr;
+  const Shape* shape = ShapeAtIndex(d, h.ShapeIndex);
 
   if (shape != nullptr && h.VertexIndex > 0 && !st.SnapMarkerShown &&
       h.VertexIndex < static_cast<int>(shape->Vertices.size())) {
@@ -332,8 +326,7 @@ void CommitDrag(CanvasSession& session) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const int index = st.Hit.ShapeIndex;
-  if (index >= 1 && index <= d.ShapeCount && index < static_cast<int>(d.Shapes.size()) &&
-      !st.WorkShape.Vertices.empty()) {
+  if (ShapeAtIndex(d, index) != nullptr && !st.WorkShape.Vertices.empty()) {
     d.Shapes[index] = st.WorkShape;
     PropagationContext& links = LinkPropagation(session);
     links.Visited.clear();

@@ -55,10 +55,9 @@ void CommitText(CanvasSession& session) {
   const int recordedIndex = st.EditLabelIndex;
 
   if (st.FirstShapeIndex > 0 && st.NamingVertex > 0) {
-    if (st.FirstShapeIndex <= d.ShapeCount && st.FirstShapeIndex < static_cast<int>(d.Shapes.size())) {
-      Shape& shape = d.Shapes[st.FirstShapeIndex];
-      if (st.NamingVertex < static_cast<int>(shape.Vertices.size())) {
-        Vertex& v = shape.Vertices[st.NamingVertex];
+    if (Shape* shape = ShapeAtIndex(d, st.FirstShapeIndex)) {
+      if (st.NamingVertex < static_cast<int>(shape->Vertices.size())) {
+        Vertex& v = shape->Vertices[st.NamingVertex];
         v.Name = label.Text + "," + LogNumber(box.Left - v.X) + "," + LogNumber(box.Top - v.Y);
         v.Aux = label.FontSize;
       }
@@ -70,7 +69,7 @@ void CommitText(CanvasSession& session) {
     } else {
       const int index = std::min<int>(st.EditLabelIndex, d.LabelCount);
       st.EditLabelIndex = static_cast<std::int16_t>(index);
-      if (index >= 1 && index < static_cast<int>(d.Labels.size())) {
+      if (index >= 1 && index <= ItemCount(d.LabelCount, d.Labels)) {
         label.Id = d.Labels[index].Id;
         label.Color = d.Labels[index].Color;
         d.Labels[index] = label;

@@ -65,9 +65,65 @@ std::int16_t NextLabelId(const Drawing& drawing) {
   return NextId(drawing.Labels, drawing.LabelCount);
 }
 
+Shape* ShapeAtIndex(Drawing& drawing, int index) {
+  if (index < 1 || index > ItemCount(drawing.ShapeCount, drawing.Shapes)) return nullptr;
+  return &drawing.Shapes[index];
+}
+
+const Shape* ShapeAtIndex(const Drawing& drawing, int index) {
+  return ShapeAtIndex(const_cast<Drawing&>(drawing), index);
+}
+
+void FitCounts(Shape& shape) {
+  shape.VertexCount = static_cast<std::int16_t>(PointCount(shape));
+}
+
+void FitCounts(ShapeGroup& group) {
+  group.MemberCount = static_cast<std::int16_t>(ItemCount(group.MemberCount, group.Members));
+}
+
+void FitCounts(Drawing& drawing) {
+  drawing.ShapeCount = static_cast<std::int16_t>(ItemCount(drawing.ShapeCount, drawing.Shapes));
+  drawing.GroupCount = static_cast<std::int16_t>(ItemCount(drawing.GroupCount, drawing.Groups));
+  drawing.LabelCount = static_cast<std::int16_t>(ItemCount(drawing.LabelCount, drawing.Labels));
+  for (Shape& shape : drawing.Shapes) FitCounts(shape);
+  for (ShapeGroup& group : drawing.Groups) FitCounts(group);
+}
+
+namespace {
+
+// Empty when the count fits, else why not, naming the field.
+template <class T>
+std::string CountMismatch(int count, const std::vector<T>& items, const std::string& field) {
+  if (count < 0) return field + ": negative count " + std::to_string(count);
+  if (count > 0 && static_cast<std::size_t>(count) >= items.size()) {
+    return field + ": count " + std::to_string(count) + " but only " +
+           std::to_string(items.size()) + " elements stored (element 0 included)";
+  }
+  return {};
+}
+
+}  // namespace
+
+Status CheckCounts(const Drawing& d) {
+  std::string why = CountMismatch(d.ShapeCount, d.Shapes, "ShapeCount");
+  for (std::size_t i = 0; why.empty() && i < d.Shapes.size(); ++i) {
+    why = CountMismatch(d.Shapes[i].VertexCount, d.Shapes[i].Vertices,
+                        "Shapes[" + std::to_string(i) + "].VertexCount");
+  }
+  if (why.empty()) why = CountMismatch(d.GroupCount, d.Groups, "GroupCount");
+  for (std::size_t i = 0; why.empty() && i < d.Groups.size(); ++i) {
+    why = CountMismatch(d.Groups[i].MemberCount, d.Groups[i].Members,
+                        "Groups[" + std::to_string(i) + "].MemberCount");
+  }
+  if (why.empty()) why = CountMismatch(d.LabelCount, d.Labels, "LabelCount");
+  return why.empty() ? Status() : Status::Failure(why);
+}
+
 int AppendShape(Drawing& drawing, Shape shape) {
   const int count = ItemCount(drawing.ShapeCount, drawing.Shapes);
   if (count >= kMaxCount) return 0;
+  FitCounts(shape);
   StoreAt(drawing.Shapes, count + 1, std::move(shape));
   drawing.ShapeCount = static_cast<std::int16_t>(count + 1);
   return count + 1;
@@ -88,7 +144,8 @@ int AddLabel(Drawing& drawing, TextLabel label) {
 }
 
 int AddGroup(Drawing& drawing, ShapeGroup group) {
-  if (ItemCount(group.MemberCount, group.Members) < 2) return 0;
+  FitCounts(group);
+  if (group.MemberCount < 2) return 0;
   const int count = ItemCount(drawing.GroupCount, drawing.Groups);
   if (count >= kMaxCount) return 0;
   StoreAt(drawing.Groups, count + 1, std::move(group));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/color.h"
+#include "model/result.h"
 #include "model/style_codes.h"
 
 namespace vz {
@@ -125,6 +126,38 @@ Shape BlankShape();
 // background, MusicName "None".
 Drawing MakeBlankDrawing();
 
+// Counts. Every count names the items 1..count of its array, and the array
+// stores them. That is made to hold once, where a record enters the program:
+// the file and JSON readers refuse a record that breaks it (CheckCounts), and
+// adding or pasting a shape or group fits its counts (FitCounts); the
+// operations below keep it. Callers reach the items through ItemCount,
+// PointCount and ShapeAtIndex, which stay inside the arrays even should a
+// record in memory disagree.
+
+// The number of items of an array with the given count.
+template <class T>
+int ItemCount(int count, const std::vector<T>& items) {
+  const int stored = static_cast<int>(items.size()) - 1;
+  return count < 0 ? 0 : (count < stored ? count : (stored < 0 ? 0 : stored));
+}
+
+// The points 1..PointCount of a shape.
+inline int PointCount(const Shape& shape) { return ItemCount(shape.VertexCount, shape.Vertices); }
+
+// The shape at a 1-based index; null outside 1..ShapeCount.
+Shape* ShapeAtIndex(Drawing& drawing, int index);
+const Shape* ShapeAtIndex(const Drawing& drawing, int index);
+
+// Cuts every count down to what its array stores (a negative count becomes 0).
+void FitCounts(Shape& shape);
+void FitCounts(ShapeGroup& group);
+void FitCounts(Drawing& drawing);
+
+// The first count that names items its array does not store, as
+// "Shapes[3].VertexCount: count 9 but only 5 elements stored (element 0
+// included)"; success when every count fits.
+Status CheckCounts(const Drawing& drawing);
+
 // Operations on a drawing. Indices are 1-based positions in the arrays, ids
 // the Id fields; 0 answers "none". Nothing here reports an error: an index out
 // of range leaves the drawing unchanged.
@@ -134,10 +167,11 @@ std::int16_t NextShapeId(const Drawing& drawing);
 std::int16_t NextLabelId(const Drawing& drawing);
 
 // Give the item a fresh id and append it; answers the new index, or 0 when
-// the count is already at its 16-bit limit.
+// the count is already at its 16-bit limit. A shape's counts are fitted.
 int AddShape(Drawing& drawing, Shape shape);
 int AddLabel(Drawing& drawing, TextLabel label);
-// Appends the group unchanged; a group of fewer than 2 members is not added (0).
+// Appends the group with its count fitted, members unchecked; a group of
+// fewer than 2 members is not added (0).
 int AddGroup(Drawing& drawing, ShapeGroup group);
 // Appends the shape keeping its id (cut pieces, file markers).
 int AppendShape(Drawing& drawing, Shape shape);
@@ -169,16 +203,5 @@ void DeleteGroupMembers(Drawing& drawing, ShapeGroup group,
 // Adds the piece's shapes and labels with fresh ids, keeping their places;
 // when the piece holds a group, the pasted items form one new group.
 void PasteDrawing(Drawing& drawing, const Drawing& piece);
-
-// Number of items an array can really hold: the count clipped to the stored
-// elements, so a loop 1..ItemCount never reads past the array.
-template <class T>
-int ItemCount(int count, const std::vector<T>& items) {
-  const int stored = static_cast<int>(items.size()) - 1;
-  return count < 0 ? 0 : (count < stored ? count : (stored < 0 ? 0 : stored));
-}
-
-// The points 1..PointCount of a shape.
-inline int PointCount(const Shape& shape) { return ItemCount(shape.VertexCount, shape.Vertices); }
 
 }  // namespace vz

@@ -44,7 +44,7 @@ QString DescribeWindow(MainWindow& window) {
   lines << QString("modified=%1").arg(session.Modified ? 1 : 0);
   const Drawing& drawing = session.CurrentDrawing;
   lines << QString("shapes=%1").arg(drawing.ShapeCount);
-  for (int i = 1; i <= drawing.ShapeCount && i < int(drawing.Shapes.size()); ++i) {
+  for (int i = 1; i <= ItemCount(drawing.ShapeCount, drawing.Shapes); ++i) {
     const Shape& shape = drawing.Shapes[i];
     lines << QString("shape(%1)=kind %2 points %3 fill %4 line %5")
                  .arg(i)

@@ -25,7 +25,7 @@ bool BlankText(const std::string& text) { return text.find_first_not_of(' ') == 
 }  // namespace
 
 void DrawLabel(DrawingSurface& surface, const Drawing& drawing, int index, Color colour) {
-  if (index < 1 || index > drawing.LabelCount || index >= int(drawing.Labels.size())) return;
+  if (index < 1 || index > ItemCount(drawing.LabelCount, drawing.Labels)) return;
   const TextLabel& label = drawing.Labels[index];
   if (BlankText(label.Text)) return;
   const int savedSize = surface.FontSize();

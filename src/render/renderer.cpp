@@ -74,11 +74,11 @@ void RedrawCanvas(DrawingSurface& surface, const Drawing& drawing, const CanvasV
   surface.SetDrawMode(kDrawCopy);
   surface.SetBackColor(drawing.BackColor);
   DrawGrid(surface, view, grid, readout);
-  const int shapes = std::min<int>(drawing.ShapeCount, int(drawing.Shapes.size()) - 1);
+  const int shapes = ItemCount(drawing.ShapeCount, drawing.Shapes);
   for (int i = 1; i <= shapes; ++i) {
     DrawShape(surface, drawing.Shapes[i], drawing.Shapes[i].FillColor);
   }
-  const int labels = std::min<int>(drawing.LabelCount, int(drawing.Labels.size()) - 1);
+  const int labels = ItemCount(drawing.LabelCount, drawing.Labels);
   for (int i = 1; i <= labels; ++i) DrawLabel(surface, drawing, i, drawing.Labels[i].Color);
 }
 

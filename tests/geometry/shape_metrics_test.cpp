@@ -115,14 +115,14 @@ TEST(Measurements, AreaIgnoresOrientationAndCurveLengthIsOpen) {
   EXPECT_EQ(Perimeter(MakeShape(kPolygon, {})), 0);
 }
 
-TEST(ShapeIndexOfId, LaterShapeWinsAndIdZeroIsNone) {
+TEST(FindShape, LaterShapeWinsAndIdZeroIsNone) {
   Drawing d = DrawingOf(
       {MakeShape(kPolygon, {}, 4), MakeShape(kPolygon, {}, 4), MakeShape(kPolygon, {}, 0)});
-  EXPECT_EQ(ShapeIndexOfId(d, 4), 2);
-  EXPECT_EQ(ShapeIndexOfId(d, 0), 0);
-  EXPECT_EQ(ShapeIndexOfId(d, 9), 0);
+  EXPECT_EQ(FindShape(d, 4), 2);
+  EXPECT_EQ(FindShape(d, 0), 0);
+  EXPECT_EQ(FindShape(d, 9), 0);
   d.ShapeCount = 40;  // damaged count
-  EXPECT_EQ(ShapeIndexOfId(d, 4), 2);
+  EXPECT_EQ(FindShape(d, 4), 2);
 }
 
 }  // namespace

@@ -188,6 +188,63 @@ TEST(PasteDrawing, GivesFreshIdsAndGroupsThePastedItems) {
   EXPECT_EQ(e.GroupCount, 0);
 }
 
+TEST(Counts, CheckNamesTheFirstCountBeyondItsArrayAndFitCutsItDown) {
+  const struct {
+    const char* what;
+    void (*damage)(Drawing&);
+    const char* field;
+  } cases[] = {
+      {"shape count", [](Drawing& d) { d.ShapeCount = 3; }, "ShapeCount: count 3"},
+      {"negative", [](Drawing& d) { d.LabelCount = -1; }, "LabelCount: negative count -1"},
+      {"vertex count", [](Drawing& d) { d.Shapes[1].VertexCount = 4; },
+       "Shapes[1].VertexCount: count 4 but only 3 elements stored"},
+      {"member count", [](Drawing& d) { d.Groups[1].MemberCount = 9; },
+       "Groups[1].MemberCount: count 9"},
+      {"absent array", [](Drawing& d) { d.Groups.clear(); }, "GroupCount: count 1 but only 0"},
+  };
+  for (const auto& c : cases) {
+    Drawing d = MakeBlankDrawing();
+    Shape line;
+    line.Vertices.resize(3);
+    line.VertexCount = 2;
+    AddShape(d, line);
+    AddShape(d, line);
+    AddGroup(d, Group({2, 3}));
+    ASSERT_TRUE(CheckCounts(d).Ok());
+    c.damage(d);
+    const Status check = CheckCounts(d);
+    EXPECT_NE(check.Error().find(c.field), std::string::npos) << c.what << ": " << check.Error();
+    FitCounts(d);
+    EXPECT_TRUE(CheckCounts(d).Ok()) << c.what << ": " << CheckCounts(d).Error();
+  }
+}
+
+TEST(Counts, ShapesAndGroupsEnterWithFittingCounts) {
+  Drawing piece = MakeBlankDrawing();
+  Shape overclaimed;
+  overclaimed.Vertices.resize(3);
+  overclaimed.VertexCount = 40;
+  piece.Shapes.push_back(overclaimed);
+  piece.ShapeCount = 1;
+
+  Drawing d = MakeBlankDrawing();
+  PasteDrawing(d, piece);
+  ASSERT_EQ(d.ShapeCount, 1);
+  EXPECT_EQ(d.Shapes[1].VertexCount, 2);
+  EXPECT_EQ(d.Shapes[AppendShape(d, overclaimed)].VertexCount, 2);
+
+  ShapeGroup group = Group({2, 3});
+  group.MemberCount = 7;
+  ASSERT_EQ(AddGroup(d, group), 1);
+  EXPECT_EQ(d.Groups[1].MemberCount, 2);
+  group.Members.resize(2);  // one member left, however many are claimed
+  EXPECT_EQ(AddGroup(d, group), 0);
+  EXPECT_TRUE(CheckCounts(d).Ok());
+  EXPECT_EQ(ShapeAtIndex(d, 1), &d.Shapes[1]);
+  EXPECT_EQ(ShapeAtIndex(d, 3), nullptr);
+  EXPECT_EQ(ShapeAtIndex(d, 0), nullptr);
+}
+
 TEST(Drawing, CopiesShareNothing) {
   Drawing a = MakeBlankDrawing();
   Shape s;
