@@ -6,6 +6,7 @@
 
 #include "geometry/coordinate.h"
 #include "interaction/figure_builders.h"
+#include "interaction/pending_tools.h"
 #include "interaction/replay_values.h"
 #include "render/drawing_surface.h"
 
@@ -196,6 +197,21 @@ void MoveRubberBand(CanvasSession& session, const Vertex& pointer) {
     s.SetFillStyle(fill);
   }
   st.DragLast = MakePoint(c.X, c.Y);
+}
+
+void ReleaseRubberBand(CanvasSession& session) {
+  CanvasState& st = session.State;
+  if (session.Surface != nullptr) session.Surface->SetFillStyle(kFillSolid);
+  if (st.Tool == kToolFrame) {
+    FinishFrameSelection(session);
+  } else {
+    BuildDraggedFigure(session);
+    RedrawCanvas(session);
+    ResetCanvasState(st, session.Surface);
+  }
+  st.WorkShape = Shape{};
+  st.DragMode = kDragNone;
+  st.Tool = kToolNone;
 }
 
 void BuildDraggedFigure(CanvasSession& session) {

@@ -23,5 +23,8 @@ void StartRubberBand(CanvasSession& session, const Vertex& point);
 void MoveRubberBand(CanvasSession& session, const Vertex& pointer);
 // Builds the figure from the band's corners (tools other than 37).
 void BuildDraggedFigure(CanvasSession& session);
+// The release of a rubber band: the frame tool selects, the others build
+// their figure; the band ends and the tool returns to 0.
+void ReleaseRubberBand(CanvasSession& session);
 
 }  // namespace vz

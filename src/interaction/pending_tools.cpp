@@ -8,8 +8,29 @@ void PressEditingTool(CanvasSession&, int, int, const Vertex&) {}
 void PressTextTool(CanvasSession&, const Vertex&) {}
 void PressTransformTool(CanvasSession&, int, int, const Vertex&) {}
 void PressScissorsTool(CanvasSession&, int, int, const Vertex&) {}
-void MoveEditingDrag(CanvasSession&, int, int, const Vertex&) {}
-void ReleaseEditingDrag(CanvasSession&, int, int, const Vertex&) {}
+
+bool DragShapeMove(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragShapeTurn(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragLabelBox(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleaseLabelBox(CanvasSession&, int, int, const Vertex&) {}
+bool DragEdge(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragPicture(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleasePicture(CanvasSession&, int, int, const Vertex&) {}
+bool DragNameBox(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleaseNameBox(CanvasSession&, int, int, const Vertex&) {}
+bool DragVertex(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleaseVertex(CanvasSession&, int, int, const Vertex&) {}
+bool DragGroupMove(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragGroupTurn(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleaseGroup(CanvasSession&, int, int, const Vertex&) {}
+
+bool DragShapeShear(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragShapeScale(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragPictureScale(CanvasSession&, int, int, const Vertex&) { return true; }
+void ReleasePictureScale(CanvasSession&, int, int, const Vertex&) {}
+bool DragGroupShear(CanvasSession&, int, int, const Vertex&) { return true; }
+bool DragGroupScale(CanvasSession&, int, int, const Vertex&) { return true; }
+
 void FinishFrameSelection(CanvasSession&) {}
 bool DoubleClickDefaultPointer(CanvasSession&) { return false; }
 void DoubleClickScissors(CanvasSession&) {}

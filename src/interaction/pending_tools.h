@@ -1,12 +1,15 @@
 // Entry points of the editing, text, transformation and scissors tools.
-// The pointer machine already routes their presses, drags and double clicks
-// here; for now they leave the canvas as it is.
+// The pointer machine already routes their presses and double clicks here,
+// and the drag-mode table (drag_modes.cpp) their moves and releases; for now
+// they leave the canvas as it is. A move handler answers true to let the
+// move go on to the live measurements and the read-outs.
 #pragma once
 
 #include "interaction/canvas_session.h"
 
 namespace vz {
 
+// Presses.
 // Tool 0 and the one-click editing tools (1..4, 7..10, 33, 35, 36, 41, 42, 62).
 void PressEditingTool(CanvasSession& session, int button, int shift, const Vertex& point);
 // Tool 22.
@@ -16,11 +19,33 @@ void PressTransformTool(CanvasSession& session, int button, int shift, const Ver
 // Tool 39.
 void PressScissorsTool(CanvasSession& session, int button, int shift, const Vertex& point);
 
-// Drag modes other than the rubber bands: moves, rotations, shears, scales,
-// vertex, edge, label, name and picture drags.
-void MoveEditingDrag(CanvasSession& session, int button, int shift, const Vertex& point);
-// Releases of modes 10, 20, 21, 22, 41 and 101..108.
-void ReleaseEditingDrag(CanvasSession& session, int button, int shift, const Vertex& point);
+// Drags of the editing and text tools, by drag mode.
+bool DragShapeMove(CanvasSession& session, int button, int shift, const Vertex& point);  // 1
+bool DragShapeTurn(CanvasSession& session, int button, int shift, const Vertex& point);  // 2
+bool DragLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);   // 10
+void ReleaseLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragEdge(CanvasSession& session, int button, int shift, const Vertex& point);     // 11
+bool DragPicture(CanvasSession& session, int button, int shift, const Vertex& point);  // 20
+void ReleasePicture(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragNameBox(CanvasSession& session, int button, int shift, const Vertex& point);  // 22
+void ReleaseNameBox(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragVertex(CanvasSession& session, int button, int shift, const Vertex& point);  // 41
+void ReleaseVertex(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragGroupMove(CanvasSession& session, int button, int shift, const Vertex& point);  // 101
+bool DragGroupTurn(CanvasSession& session, int button, int shift, const Vertex& point);  // 102
+// The release of every group drag, 101..108.
+void ReleaseGroup(CanvasSession& session, int button, int shift, const Vertex& point);
+
+// Drags of the transformation tools, by drag mode.
+bool DragShapeShear(CanvasSession& session, int button, int shift, const Vertex& point);  // 3, 4
+// 5, 6, 7 and 12.
+bool DragShapeScale(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragPictureScale(CanvasSession& session, int button, int shift, const Vertex& point);  // 21
+void ReleasePictureScale(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragGroupShear(CanvasSession& session, int button, int shift, const Vertex& point);  // 103, 104
+// 105..108.
+bool DragGroupScale(CanvasSession& session, int button, int shift, const Vertex& point);
+
 // The frame tool's rubber band at its release: select what it encloses.
 void FinishFrameSelection(CanvasSession& session);
 

@@ -6,6 +6,7 @@
 #include "geometry/coordinate.h"
 #include "interaction/canvas_hit.h"
 #include "interaction/construction_tools.h"
+#include "interaction/drag_modes.h"
 #include "interaction/hover_markers.h"
 #include "interaction/log_lines.h"
 #include "interaction/measure_press.h"
@@ -44,13 +45,6 @@ class ReplayScope {
   ReplayContext& replay_;
   bool was_;
 };
-
-bool IsCommitMode(int mode) {
-  return (mode >= kDragMoveShape && mode <= kDragHorizontalScale) || mode == kDragEdge ||
-         mode == kDragObliqueScale;
-}
-
-bool IsGroupMode(int mode) { return mode >= kDragGroupFirst && mode <= kDragGroupLast; }
 
 SnappedPoint Normalise(const CanvasSession& s, float x, float y, bool clamp) {
   if (s.Replay.Active) return {MakePoint(x, y), 0};
@@ -264,33 +258,17 @@ void Move(CanvasSession& session, Source source, int button, int shift, float x,
     AppendLogLine(session, MoveLine(button, shift, p.Point.X, p.Point.Y));
   MarkerUpkeep(session, p);
 
+  const DragModeHandlers* drag = DragModeRow(st.DragMode);
   if (st.Tool != kToolFrame) {
     if (st.Tool == kToolPickColor && session.Surface != nullptr)
       session.Palette.SwatchColor = session.Surface->ReadPixel(p.Point.X, p.Point.Y);
-    if (st.DragMode == kDragNone || st.DragMode == kDragRubberBand || st.DragMode == kDragPath)
-      Hover(session, p);
-    if (st.DragMode == kDragLabel || st.DragMode == kDragPicture ||
-        st.DragMode == kDragPictureScale || st.DragMode == kDragVertexName)
-      MoveEditingDrag(session, button, shift, p.Point);
+    if (drag != nullptr && drag->Hover) Hover(session, p);
+    if (drag != nullptr && drag->PausedByFrameTool && drag->Move != nullptr)
+      drag->Move(session, button, shift, p.Point);
   }
-
-  switch (st.DragMode) {
-    case kDragNone:
-    case kDragLabel:
-    case kDragPicture:
-    case kDragPictureScale:
-    case kDragVertexName:
-      break;
-    case kDragRubberBand:
-      MoveRubberBand(session, p.Point);
-      break;
-    case kDragPath:
-      if (!MovePath(session, button, p.Point)) return;
-      break;
-    default:
-      MoveEditingDrag(session, button, shift, p.Point);
-      break;
-  }
+  if (drag != nullptr && !drag->PausedByFrameTool && drag->Move != nullptr &&
+      !drag->Move(session, button, shift, p.Point))
+    return;
 
   if (session.Measurements.RowCount > 0)
     RefreshRows(session.Measurements, session.CurrentDrawing, session.MeasureStrings);
@@ -316,10 +294,8 @@ void HoverAfterRelease(CanvasSession& session, float x, float y) {
   if (Playing(session)) return;
   SnappedPoint p = Normalise(session, x, y, true);
   MarkerUpkeep(session, p);
-  const DragModeCode mode = session.State.DragMode;
-  if (session.State.Tool != kToolFrame &&
-      (mode == kDragNone || mode == kDragRubberBand || mode == kDragPath))
-    Hover(session, p);
+  const DragModeHandlers* drag = DragModeRow(session.State.DragMode);
+  if (session.State.Tool != kToolFrame && drag != nullptr && drag->Hover) Hover(session, p);
 }
 
 void CommitDrag(CanvasSession& session) {
@@ -351,34 +327,10 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
     AppendLogLine(session, ReleaseLine(st.Tool, button, shift, p.Point.X, p.Point.Y, extra));
   }
 
-  const DragModeCode mode = st.DragMode;
-  if (mode == kDragNone) {
-    if (st.Hit.EdgeIndex >= 1 && !st.EdgeMarkerShown) ToggleEdgeMarker(session);
-    if (st.Hit.VertexIndex >= 1 && !st.SnapMarkerShown) ToggleSnapMarker(session);
-    return;
-  }
-  if (IsCommitMode(mode)) {
-    CommitDrag(session);
-  } else if (mode == kDragRubberBand) {
-    if (session.Surface != nullptr) session.Surface->SetFillStyle(kFillSolid);
-    if (st.Tool == kToolFrame) {
-      FinishFrameSelection(session);
-    } else {
-      BuildDraggedFigure(session);
-      RedrawCanvas(session);
-      ResetCanvasState(st, session.Surface);
-    }
-    st.WorkShape = Shape{};
-    st.DragMode = kDragNone;
-    st.Tool = kToolNone;
-  } else if (mode == kDragLabel || mode == kDragPicture || mode == kDragPictureScale ||
-             mode == kDragVertexName || mode == kDragVertex || IsGroupMode(mode)) {
-    ReleaseEditingDrag(session, button, shift, p.Point);
-  } else {
-    return;  // the path tools wait for their next press
-  }
-  if (IsCommitMode(mode) || mode == kDragRubberBand || mode == kDragVertex || IsGroupMode(mode))
-    session.Modified = true;
+  const DragModeHandlers* drag = DragModeRow(st.DragMode);
+  if (drag == nullptr) return;
+  if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
+  if (drag->ReleaseModifies) session.Modified = true;
 }
 
 void DoubleClick(CanvasSession& session, Source source) {

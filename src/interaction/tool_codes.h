@@ -56,30 +56,35 @@ inline constexpr ToolCode kToolPolyline = 381;
 // The polyline button pressed during the symmetry tool: the canvas ignores it.
 inline constexpr ToolCode kToolInert = 382;
 
-// What the current press and drag are doing.
-using DragModeCode = std::int16_t;
-
-inline constexpr DragModeCode kDragNone = 0;
-inline constexpr DragModeCode kDragMoveShape = 1;
-inline constexpr DragModeCode kDragRotateShape = 2;
-inline constexpr DragModeCode kDragVerticalShear = 3;
-inline constexpr DragModeCode kDragHorizontalShear = 4;
-inline constexpr DragModeCode kDragUniformScale = 5;
-inline constexpr DragModeCode kDragVerticalScale = 6;
-inline constexpr DragModeCode kDragHorizontalScale = 7;
-inline constexpr DragModeCode kDragRubberBand = 8;
-inline constexpr DragModeCode kDragPath = 9;
-inline constexpr DragModeCode kDragLabel = 10;
-inline constexpr DragModeCode kDragEdge = 11;
-inline constexpr DragModeCode kDragObliqueScale = 12;
-inline constexpr DragModeCode kDragPicture = 20;
-inline constexpr DragModeCode kDragPictureScale = 21;
-inline constexpr DragModeCode kDragVertexName = 22;
-inline constexpr DragModeCode kDragVertex = 41;
-inline constexpr DragModeCode kDragGroupMove = 101;
-inline constexpr DragModeCode kDragGroupRotate = 102;
-inline constexpr DragModeCode kDragGroupFirst = 101;
-inline constexpr DragModeCode kDragGroupLast = 108;
+// What the current press and drag are doing: the press sets the mode, the
+// moves and the release act on it (interaction/drag_modes.h says how).
+enum DragModeCode : std::int16_t {
+  kDragNone = 0,
+  kDragMoveShape = 1,
+  kDragRotateShape = 2,
+  kDragVerticalShear = 3,
+  kDragHorizontalShear = 4,
+  kDragUniformScale = 5,
+  kDragVerticalScale = 6,
+  kDragHorizontalScale = 7,
+  kDragRubberBand = 8,
+  kDragPath = 9,
+  kDragLabel = 10,
+  kDragEdge = 11,
+  kDragObliqueScale = 12,
+  kDragPicture = 20,
+  kDragPictureScale = 21,
+  kDragVertexName = 22,
+  kDragVertex = 41,
+  kDragGroupMove = 101,
+  kDragGroupRotate = 102,
+  kDragGroupVerticalShear = 103,
+  kDragGroupHorizontalShear = 104,
+  kDragGroupUniformScale = 105,
+  kDragGroupVerticalScale = 106,
+  kDragGroupHorizontalScale = 107,
+  kDragGroupObliqueScale = 108,
+};
 
 // Mouse buttons of the pointer events; their Shift and Ctrl bits are a KeyMode.
 inline constexpr int kButtonLeft = 1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "canvas_fixture.h"
 #include "geometry/coordinate.h"
 #include "geometry/link_edit.h"
@@ -258,6 +260,21 @@ TEST_F(PointerMachineTest, LinkedShapesFollowWithTheirOutlinesToggledInXor) {
   follow(0.5f);
   EXPECT_TRUE(surface.Calls.empty());
   EXPECT_FLOAT_EQ(session.CurrentDrawing.Shapes[2].Vertices[1].X, 1.5f);
+}
+
+TEST_F(PointerMachineTest, ReleaseMarksThePatternChangedForTheDragsThatChangeIt) {
+  // Modes 1 to 8, 11, 12, 41 and 101 to 108 set the flag; 0, 9, 10, 20, 21,
+  // 22 and codes no press sets leave it alone.
+  const std::set<int> changing = {1,   2,   3,   4,   5,   6,   7,   8,  11,
+                                  12,  41,  101, 102, 103, 104, 105, 106, 107, 108};
+  for (int mode = 0; mode <= 120; ++mode) {
+    session.Modified = false;
+    state().DragMode = static_cast<DragModeCode>(mode);
+    state().Tool = kToolFrame;  // a rubber band selects rather than builds
+    Release(1, 1);
+    EXPECT_EQ(session.Modified, changing.count(mode) == 1) << "mode " << mode;
+    ResetCanvasState(state(), &surface);
+  }
 }
 
 TEST_F(PointerMachineTest, HoverAfterReleaseGivesTheDoubleClickItsTarget) {
