@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <exception>
 
+#include "model/picture_placement.h"
+
 namespace vz::app {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -70,7 +72,7 @@ void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterIma
     left = view.ViewLeft + (W - w) / 2;
     top = view.ViewTop - (H - h) / 2;
   }
-  double scale = placement.To.Aux / 1000.0;
+  double scale = PictureScaleThousandths(placement) / 1000.0;
   if (scale > 0) {
     left = placement.From.X;
     top = placement.From.Y;

@@ -30,17 +30,15 @@ bool ClassifyEnd(const Vertex& end, const Shape& shape, const PixelMapping& mapp
                  std::vector<Vertex>& points) {
   Vertex point = end;
   if (OnOutline(end, shape)) {
-    point.Mark = kCrossingMark;
+    MarkCrossing(point, true);
   } else if (InShape(shape, end.X, end.Y, mapping)) {
-    point.Mark = kInsideMark;
+    MarkCrossing(point, false);
   } else {
     return false;
   }
   points.push_back(point);
   return true;
 }
-
-bool IsCrossing(const Vertex& v) { return v.Mark == kCrossingMark; }
 
 constexpr double kSamePlace = 1e-5;
 constexpr double kOutlineMargin = 1e-4;
@@ -164,7 +162,7 @@ std::vector<Vertex> WholeChords(const std::vector<PlacedPoint>& points, const Si
           (Distance(a, x) <= kShortChord || EdgeAt(a, shape) == EdgeAt(x, shape)))
         out.resize(chordStart);
     } else if (before && after && open) {
-      x.Mark = kInsideMark;  // touches the outline from inside: a bend of the chord
+      MarkCrossing(x, false);  // touches the outline from inside: a bend of the chord
       addInside(x);
     }
   }
@@ -206,7 +204,7 @@ std::vector<Vertex> SegmentCrossings(const Vertex& p, const Vertex& q, const Sha
     // itself and lies on it within the edge tolerance.
     SegmentCrossing crossing = CrossOf2Seg(a, b, p, q);
     if (!crossing.Found) continue;
-    crossing.Point.Mark = kCrossingMark;
+    MarkCrossing(crossing.Point, true);
     points.push_back(crossing.Point);
   }
   ClassifyEnd(q, shape, mapping, points);
@@ -222,7 +220,8 @@ std::vector<Vertex> SegmentCrossings(const Vertex& p, const Vertex& q, const Sha
 
   std::vector<Vertex> merged;
   for (const Vertex& v : points)
-    if (merged.empty() || Distance(v, merged.back()) > kMergeGap || v.Mark != merged.back().Mark)
+    if (merged.empty() || Distance(v, merged.back()) > kMergeGap ||
+        IsCrossing(v) != IsCrossing(merged.back()))
       merged.push_back(v);
   return merged;
 }
@@ -251,12 +250,12 @@ std::vector<Vertex> PairCrossings(const std::vector<Vertex>& points, const Shape
     bool turned = false;
     for (std::size_t k = 1; k <= size / 2 + 1 && k + 1 <= size && !turned; ++k)
       if (IsCrossing(out[k - 1]) && IsCrossing(out[k])) {
-        out[k].Mark = kInsideMark;
+        MarkCrossing(out[k], false);
         turned = true;
       }
     for (std::size_t l = size; l >= size / 2 + 1 && l >= 2 && !turned; --l)
       if (IsCrossing(out[l - 2]) && IsCrossing(out[l - 1])) {
-        out[l - 2].Mark = kInsideMark;
+        MarkCrossing(out[l - 2], false);
         turned = true;
       }
   }

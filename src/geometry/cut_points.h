@@ -2,8 +2,9 @@
 // outline is restarted outside the shape, each path segment yields its
 // crossings and inside points, and the list is paired into chords.
 //
-// A cut point is a Vertex whose Mark is 1 for a crossing of the outline and 0
-// for a path point inside the shape.
+// A cut point is a Vertex that is either a crossing of the outline or a path
+// point inside the shape; which one is kept in its Mark and read through
+// IsCrossing and MarkCrossing.
 #pragma once
 
 #include <vector>
@@ -15,8 +16,8 @@ namespace vz {
 
 using CutPath = std::vector<Vertex>;
 
-inline constexpr std::int16_t kCrossingMark = 1;
-inline constexpr std::int16_t kInsideMark = 0;
+inline bool IsCrossing(const Vertex& cutPoint) { return cutPoint.Mark == 1; }
+inline void MarkCrossing(Vertex& cutPoint, bool crossing) { cutPoint.Mark = crossing ? 1 : 0; }
 
 // Drops every point within 0.1 of the last point kept; the first point stays.
 CutPath CleanPath(const CutPath& path);

@@ -106,7 +106,7 @@ std::vector<Shape> SplitByChords(const std::vector<Vertex>& cutPoints, const Sha
   int crossings = 0;
   for (std::size_t i = 0; i < cutPoints.size(); ++i) {
     const Vertex& x = cutPoints[i];
-    const bool crossing = x.Mark == kCrossingMark;
+    const bool crossing = IsCrossing(x);
     // Inside points before the chord's first crossing cannot belong to it.
     if (crossings == 0 && !crossing) continue;
     chord.push_back(x);

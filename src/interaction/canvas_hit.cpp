@@ -175,8 +175,8 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
     LookUpGroup(d, hit);
   } else {
     const Segment& pic = session.PicturePlacement;
-    const float s = pic.To.Aux / 1000.0f;
-    if (pic.From.Aux != 0 && pic.From.X < p.X && p.X < pic.From.X + s * pic.To.X &&
+    const float s = PictureScale(pic);
+    if (PicturePlaced(pic) && pic.From.X < p.X && p.X < pic.From.X + s * pic.To.X &&
         pic.From.Y - s * pic.To.Y < p.Y && p.Y < pic.From.Y)
       hit.OnPicture = 1;
   }

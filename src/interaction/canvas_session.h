@@ -15,6 +15,7 @@
 #include "interaction/parameter_lists.h"
 #include "model/drawing.h"
 #include "model/history.h"
+#include "model/picture_placement.h"
 #include "render/canvas_view.h"
 #include "render/grid.h"
 #include "shell/host.h"
@@ -75,7 +76,7 @@ struct CanvasSession {
   CanvasView View;
   BackgroundGrid Grid;
   PropagationContext Links;  // emptied at every pointer move; use LinkPropagation
-  Segment PicturePlacement;  // From.Aux != 0 while a picture is placed
+  Segment PicturePlacement;  // see model/picture_placement.h
   MeasureTable Measurements;
   MeasureTexts MeasureStrings;
   bool MeasureTableShown = false;

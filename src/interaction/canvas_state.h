@@ -40,7 +40,7 @@ struct CanvasState {
   Drawing GroupAtStart;
   ShapeGroup RotationCopies;
   bool SnapMarkerShown = false;
-  Vertex SnapPoint;  // Mark carries the snap state of a grid node
+  Vertex SnapPoint;  // its Mark holds a snap state: read it with SnapStateOf
   bool EdgeMarkerShown = false;
   Segment MarkedEdge;
   bool PictureFrameShown = false;
@@ -60,6 +60,12 @@ struct CanvasState {
   float StartAngle = 0;
   float PictureScaleAtPress = 0;
 };
+
+// The snap state of a marked point: 0 a vertex or no snap, 1 a Cartesian
+// grid node, 2 a polar one. The point's Mark carries it, as a vertex record
+// is all the marker keeps; a figure must never take it over as a vertex mark.
+inline std::int16_t SnapStateOf(const Vertex& point) { return point.Mark; }
+inline void SetSnapState(Vertex& point, std::int16_t state) { point.Mark = state; }
 
 // Every field back to its start value, except PreviousTool: the Shift-repeat
 // of the next press must still know which tool the finished operation used.

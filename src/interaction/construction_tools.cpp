@@ -25,7 +25,7 @@ constexpr float kReplayCloseUnits = 0.15f;
 // The point as a new vertex of the figure: a grid node's snap state must
 // not end up as a vertex mark.
 Vertex AsFigurePoint(Vertex v) {
-  v.Mark = 0;
+  SetSnapState(v, 0);
   return v;
 }
 
@@ -94,8 +94,8 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
       st.Hit.VertexIndex < static_cast<int>(hit->Vertices.size())) {
     const Vertex& v = hit->Vertices[st.Hit.VertexIndex];
     added = MakePoint(v.X, v.Y);
-  } else if (st.SnapPoint.Mark >= 1) {
-    st.SnapPoint.Mark = 0;
+  } else if (SnapStateOf(st.SnapPoint) >= 1) {
+    SetSnapState(st.SnapPoint, 0);
     added = st.SnapPoint;
   } else {
     added = MakePoint(point.X, point.Y);

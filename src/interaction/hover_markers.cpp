@@ -82,7 +82,7 @@ void TogglePictureFrame(CanvasSession& session) {
   s.SetFillStyle(kFillNone);
   s.SetLineWidth(kMarkerWidth);
   const Segment& pic = session.PicturePlacement;
-  const float scale = pic.To.Aux / 1000.0f;
+  const float scale = PictureScale(pic);
   s.DrawBox(pic.From.X, pic.From.Y, pic.From.X + scale * pic.To.X, pic.From.Y - scale * pic.To.Y,
             session.XorColor);
 }

@@ -172,7 +172,7 @@ void DispatchPress(CanvasSession& session, int button, int shift, const Vertex& 
 void MarkerUpkeep(CanvasSession& session, const SnappedPoint& p) {
   CanvasState& st = session.State;
   if (st.SnapMarkerShown &&
-      (p.SnapState != st.SnapPoint.Mark || Distance(p.Point, st.SnapPoint) > kMarkerSlack)) {
+      (p.SnapState != SnapStateOf(st.SnapPoint) || Distance(p.Point, st.SnapPoint) > kMarkerSlack)) {
     ToggleSnapMarker(session);
     st.SnapPoint = Vertex{};
   }
@@ -204,7 +204,7 @@ void Hover(CanvasSession& session, SnappedPoint& p) {
     ToggleEdgeMarker(session);
   } else if (p.SnapState != 0 && p.SnapState == session.Grid.GridMode && !st.SnapMarkerShown) {
     st.SnapPoint = p.Point;
-    st.SnapPoint.Mark = p.SnapState;
+    SetSnapState(st.SnapPoint, p.SnapState);
     ToggleSnapMarker(session);
     if (st.EdgeMarkerShown && st.DragMode != kDragPath) ToggleEdgeMarker(session);
   } else if ((h.OnPicture != 0) != st.PictureFrameShown) {

@@ -45,7 +45,7 @@ void AddMediaMarkers(Drawing& drawing, const std::string& videoPath, const std::
     header.Name = FileNameOf(picturePath);
     header.X = placement.From.X;
     header.Y = placement.From.Y;
-    header.Aux = placement.To.Aux;
+    header.Aux = PictureScaleThousandths(placement);
     AppendShape(drawing, Marker(kPictureMarker, std::move(header)));
   }
 }
@@ -56,13 +56,13 @@ MediaRefs TakeMediaMarkers(Drawing& drawing, const std::string& folder) {
     refs.PicturePath = MediaPath(*picture, folder);
     if (!picture->Vertices.empty()) {
       const Vertex& header = picture->Vertices[0];
-      refs.PicturePlacement.To.Aux = header.Aux;
+      SetPictureScaleThousandths(refs.PicturePlacement, header.Aux);
       if (header.Aux > 0) {
         refs.PicturePlacement.From.X = header.X;
         refs.PicturePlacement.From.Y = header.Y;
       }
     }
-    refs.PicturePlacement.From.Aux = refs.PicturePath.empty() ? 0 : 1;
+    SetPicturePlaced(refs.PicturePlacement, !refs.PicturePath.empty());
     RemoveShapeAt(drawing, drawing.ShapeCount);
   }
   if (const Shape* video = TopMarker(drawing, kVideoMarker)) {

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/picture_placement.h"
 
 namespace vz {
 
 struct MediaRefs {
   std::string PicturePath;  // empty when the pattern has no picture
-  // From.X/From.Y the picture's left and top, From.Aux 1 when a picture is
-  // placed, To.Aux the scale x 1000 (0 = fit and centre).
-  Segment PicturePlacement;
+  Segment PicturePlacement;  // see model/picture_placement.h
   std::string VideoPath;  // empty when the pattern has no video
 };
 

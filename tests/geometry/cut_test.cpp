@@ -118,10 +118,10 @@ TEST(PairCrossings, OddCountEndingInsideKeepsTheFirstChord) {
   const std::vector<Vertex> points =
       CutPoints(Path({{1, -1}, {1, 5}, {3, 5}, {3, 2}}), square, false, kCanvas);
   ASSERT_FALSE(points.empty());
-  EXPECT_EQ(points.front().Mark, kCrossingMark);
-  EXPECT_EQ(points.back().Mark, kCrossingMark);
+  EXPECT_TRUE(IsCrossing(points.front()));
+  EXPECT_TRUE(IsCrossing(points.back()));
   int crossings = 0;
-  for (const Vertex& v : points) crossings += v.Mark == kCrossingMark;
+  for (const Vertex& v : points) crossings += IsCrossing(v);
   EXPECT_EQ(crossings % 2, 0);
 }
 
