@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -103,17 +103,38 @@ Status SaveFileAtomically(const std::string& requested, std::string_view bytes) 
   return {};
 }
 
-Result<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Failure("cannot open", path, errno);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return Status::Failure("cannot read " + path + ": " + ec.message());
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(size));
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    return Status::Failure("cannot read " + path);
+Result<std::string_view> ReadFileInto(const std::string& path, std::string& buffer) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Failure("cannot open", path, errno);
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return Failure("cannot read", path, errno);
+  if (S_ISDIR(st.st_mode)) return Failure("cannot read", path, EISDIR);
+  // A file that grew since it was measured is read to its size then; one
+  // that shrank, to its end.
+  const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+  if (buffer.size() < size) buffer.resize(size);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, buffer.data() + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Failure("cannot read", path, errno);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
   }
+  return std::string_view(buffer.data(), got);
+}
+
+Result<std::string> ReadWholeFile(const std::string& path) {
+  std::string bytes;
+  const Result<std::string_view> read = ReadFileInto(path, bytes);
+  if (!read.Ok()) return read.Failure();
+  bytes.resize(read->size());
   return bytes;
 }
 

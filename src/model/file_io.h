@@ -20,4 +20,10 @@ Status SaveFileAtomically(const std::string& path, std::string_view bytes);
 // The whole file, or the system's reason with the path.
 Result<std::string> ReadWholeFile(const std::string& path);
 
+// Reads the whole file into `buffer`, reusing the memory it already holds,
+// and answers the bytes read; the buffer may be longer. Reading into a
+// buffer kept from the last read is what makes a large file cheap: fresh
+// memory costs it more in page faults than its decoding does.
+Result<std::string_view> ReadFileInto(const std::string& path, std::string& buffer);
+
 }  // namespace vz

@@ -9,6 +9,25 @@
 
 namespace vz {
 
+namespace {
+
+// Pattern files are read into one buffer per thread, kept for the next
+// read (see ReadFileInto). A buffer grown beyond this is given back after
+// its read rather than held for good.
+constexpr std::size_t kKeptReadBuffer = std::size_t{64} << 20;
+
+template <class Decode>
+auto ReadPattern(const std::string& path, Decode&& decode) -> decltype(decode(std::string_view())) {
+  thread_local std::string buffer;
+  const Result<std::string_view> bytes = ReadFileInto(path, buffer);
+  if (!bytes.Ok()) return bytes.Failure();
+  auto result = decode(*bytes);
+  if (buffer.capacity() > kKeptReadBuffer) std::string().swap(buffer);
+  return result;
+}
+
+}  // namespace
+
 std::optional<std::size_t> RecordOffset(std::int16_t version) {
   if (version >= 1 && version <= kLastLegacyVersion) return 0;
   if (version > kLastLegacyVersion) return 2;
@@ -58,9 +77,7 @@ Result<PatternBytes> DecodePattern(std::string_view bytes, const CodePage& page)
 }
 
 Result<PatternBytes> ReadPatternFile(const std::string& path, const CodePage& page) {
-  const Result<std::string> bytes = ReadWholeFile(path);
-  if (!bytes.Ok()) return bytes.Failure();
-  return DecodePattern(*bytes, page);
+  return ReadPattern(path, [&page](std::string_view bytes) { return DecodePattern(bytes, page); });
 }
 
 void TakeLegacyPageLog(Drawing& page) {
@@ -94,17 +111,17 @@ Result<std::int16_t> ReadFormatVersion(const std::string& path) {
 
 Result<Drawing> ReadPatternRecord(const std::string& path, std::size_t offset,
                                   const CodePage& page) {
-  const Result<std::string> bytes = ReadWholeFile(path);
-  if (!bytes.Ok()) return bytes.Failure();
-  if (offset > bytes->size()) {
-    return Status::Failure(path + ": no record at byte " + std::to_string(offset));
-  }
-  TextCodec codec(page);
-  if (!codec.Usable().Ok()) return codec.Usable();
-  ByteReader in(*bytes, offset);
-  Result<Drawing> drawing = DecodeDrawing(in, codec);
-  if (!drawing.Ok()) return Status::Failure(path + ": " + drawing.Error());
-  return drawing;
+  return ReadPattern(path, [&](std::string_view bytes) -> Result<Drawing> {
+    if (offset > bytes.size()) {
+      return Status::Failure(path + ": no record at byte " + std::to_string(offset));
+    }
+    TextCodec codec(page);
+    if (!codec.Usable().Ok()) return codec.Usable();
+    ByteReader in(bytes, offset);
+    Result<Drawing> drawing = DecodeDrawing(in, codec);
+    if (!drawing.Ok()) return Status::Failure(path + ": " + drawing.Error());
+    return drawing;
+  });
 }
 
 }  // namespace vz

@@ -110,6 +110,28 @@ TEST(PatternFile, ReadErrorsNameTheFile) {
   EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 99).Ok());
 }
 
+TEST(PatternFile, ALaterShorterFileIsNotReadWithTheStaleBytesOfAnEarlierOne) {
+  // Files are read into a buffer kept between reads: the cut file's record
+  // must end where the file does, not run on into the longer file's bytes.
+  TempFolder folder;
+  const std::string full = folder.File("full.vzl");
+  ASSERT_TRUE(WritePatternFile(full, SampleDrawing()).Ok());
+  const std::string bytes = ReadBytes(full);
+  WriteBytes(folder.File("cut.vzl"), bytes.substr(0, bytes.size() - 1));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ReadPatternFile(full).Ok());
+    const auto cut = ReadPatternFile(folder.File("cut.vzl"));
+    EXPECT_FALSE(cut.Ok());
+    EXPECT_NE(cut.Error().find("record ends early"), std::string::npos) << cut.Error();
+    EXPECT_FALSE(ReadPatternRecord(folder.File("cut.vzl"), 2).Ok());
+  }
+  std::string buffer(10000, 'x');
+  const auto read = ReadFileInto(full, buffer);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(*read, bytes);
+  EXPECT_EQ(*ReadWholeFile(full), bytes);
+}
+
 TEST(LegacyContents, PageLogFromTheHeaderAndStrayLogIntoTheNote) {
   Drawing page = MakeBlankDrawing();
   page.Shapes[0].Vertices.resize(1);
