@@ -5,6 +5,11 @@
 
 namespace vz {
 
-enum KeyMode : int { kNoKey = 0, kShiftKey = 1, kCtrlKey = 2, kShiftCtrlKey = kShiftKey | kCtrlKey };
+enum KeyMode : int {
+  kNoKey = 0,
+  kShiftKey = 1,
+  kCtrlKey = 2,
+  kShiftCtrlKey = kShiftKey | kCtrlKey
+};
 
 }  // namespace vz

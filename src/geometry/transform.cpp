@@ -90,7 +90,8 @@ Shape ScaleVertical(const Shape& o, const Vertex& q, float k, int mode, const Ve
     // The bottom front arc follows the height.
     const Vertex a = r.Vertices[kCylinderTopLeft];
     const Vertex b = r.Vertices[kCylinderBottomFirst];
-    for (int i = kCylinderBottomFirst; i <= kCylinderBottomLast; ++i) ShiftPoint(r.Vertices[i], a, b, k);
+    for (int i = kCylinderBottomFirst; i <= kCylinderBottomLast; ++i)
+      ShiftPoint(r.Vertices[i], a, b, k);
     return r;
   }
   const double pressSide = double(press.Y) - q.Y;

@@ -42,7 +42,8 @@ bool DragShapeShear(CanvasSession& session, int button, int shift, const Vertex&
 bool DragShapeScale(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragPictureScale(CanvasSession& session, int button, int shift, const Vertex& point);  // 21
 void ReleasePictureScale(CanvasSession& session, int button, int shift, const Vertex& point);
-bool DragGroupShear(CanvasSession& session, int button, int shift, const Vertex& point);  // 103, 104
+// 103, 104.
+bool DragGroupShear(CanvasSession& session, int button, int shift, const Vertex& point);
 // 105..108.
 bool DragGroupScale(CanvasSession& session, int button, int shift, const Vertex& point);
 

@@ -171,8 +171,8 @@ void DispatchPress(CanvasSession& session, int button, int shift, const Vertex& 
 
 void MarkerUpkeep(CanvasSession& session, const SnappedPoint& p) {
   CanvasState& st = session.State;
-  if (st.SnapMarkerShown &&
-      (p.SnapState != SnapStateOf(st.SnapPoint) || Distance(p.Point, st.SnapPoint) > kMarkerSlack)) {
+  if (st.SnapMarkerShown && (p.SnapState != SnapStateOf(st.SnapPoint) ||
+                             Distance(p.Point, st.SnapPoint) > kMarkerSlack)) {
     ToggleSnapMarker(session);
     st.SnapPoint = Vertex{};
   }

@@ -38,7 +38,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 // mkstemp's 0600 it asks for 0666, so the kernel applies the umask and a new
 // file gets the usual mode without the process-wide umask being touched.
 int CreateTemporary(const std::string& folder, const std::string& name, std::string& path) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -17,9 +17,7 @@ inline void SetPicturePlaced(Segment& placement, bool placed) {
   placement.From.Aux = placed ? 1 : 0;
 }
 
-inline std::int16_t PictureScaleThousandths(const Segment& placement) {
-  return placement.To.Aux;
-}
+inline std::int16_t PictureScaleThousandths(const Segment& placement) { return placement.To.Aux; }
 inline void SetPictureScaleThousandths(Segment& placement, std::int16_t thousandths) {
   placement.To.Aux = thousandths;
 }

@@ -132,7 +132,8 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
   // just outlined, with the same pen; one stroke at the outline's width does
   // both. In mask mode the outline is ANDed over the hatch once more, so it
   // keeps a pass of its own and the fill goes without a pen.
-  const bool strokedWithFill = filled && shape.FillStyle < kFirstHatchFill && shape.VertexCount >= 2;
+  const bool strokedWithFill =
+      filled && shape.FillStyle < kFirstHatchFill && shape.VertexCount >= 2;
   if (filled) {
     UnitPath& path = SharedPath();
     path.Begin(surface);

@@ -208,6 +208,22 @@ TEST_F(PointerMachineTest, FixedGroupBecomesTheTemporaryGroupAtALeftPress) {
   EXPECT_FALSE(state().TempGroupActive);
 }
 
+TEST_F(PointerMachineTest, EveryMemberFromTenThousandUpIsTakenAsALabel) {
+  // A label of id 0 (an earlier file's) is member 10000: still a label.
+  AddBox();
+  TextLabel label;
+  label.Text = "A";
+  label.Left = 10;
+  label.Top = 10;
+  session.CurrentDrawing.Labels.push_back(label);
+  session.CurrentDrawing.LabelCount = 1;
+  AddGroupOf({drawing().Shapes[1].Id, kLabelIdOffset});
+  Press(2, 1);
+  ASSERT_TRUE(state().TempGroupActive);
+  ASSERT_EQ(state().GroupAtStart.LabelCount, 1);
+  EXPECT_EQ(state().GroupAtStart.Labels[1].Text, "A");
+}
+
 TEST_F(PointerMachineTest, CommittedDragStoresTheWorkShapeAndEndsTheDrag) {
   AddBox();
   Press(2, 1);  // tool 0 on the shape

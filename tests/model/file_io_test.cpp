@@ -37,11 +37,7 @@ TEST(SaveFileAtomically, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
     int Existing;  // the old file's mode, or -1 for a new file
     mode_t Expected;
   } cases[] = {
-      {022, -1, 0644},
-      {077, -1, 0600},
-      {002, -1, 0664},
-      {077, 0664, 0664},
-      {022, 0600, 0600},
+      {022, -1, 0644}, {077, -1, 0600}, {002, -1, 0664}, {077, 0664, 0664}, {022, 0600, 0600},
   };
   for (const auto& c : cases) {
     TempFolder folder;
