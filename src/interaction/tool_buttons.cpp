@@ -79,6 +79,18 @@ int ToolHelpText(int button) {
   return kButtons[button].Help;
 }
 
+ToolCode ButtonTool(int button) {
+  if (button < 0 || button >= kToolButtonCount) return kToolNone;
+  return kButtons[button].Tool;
+}
+
+int ButtonOfTool(ToolCode tool) {
+  if (tool == kToolNone) return -1;
+  for (int button = 0; button < kToolButtonCount; ++button)
+    if (kButtons[button].Tool == tool) return button;
+  return -1;
+}
+
 std::string ToolTooltip(Script script, int button) {
   if (button < 0 || button >= kToolButtonCount) return {};
   return script == Script::Traditional ? kButtons[button].TraditionalTip

@@ -17,38 +17,33 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-void QtShellView::SetCaption(const std::string& control, const std::string& text) {
-  const QString name = QString::fromStdString(control);
-  if (QAction* action = controls_.Action(name)) {
+void QtShellView::SetCaption(ControlRef control, const std::string& text) {
+  QObject* object = controls_.Object(control);
+  if (auto* action = qobject_cast<QAction*>(object)) {
     action->setText(FromUtf8(text));
-    return;
-  }
-  QWidget* widget = controls_.Widget(name);
-  if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+  } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
     frame->setTitle(FromUtf8(text));
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
     button->setText(FromUtf8(text));
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
     label->setText(FromUtf8(text));
   }
 }
 
-void QtShellView::SetTooltip(const std::string& control, const std::string& text) {
-  if (QWidget* widget = controls_.Widget(QString::fromStdString(control))) {
-    widget->setToolTip(FromUtf8(text));
-  }
+void QtShellView::SetTooltip(ControlRef control, const std::string& text) {
+  if (QWidget* widget = controls_.Widget(control)) widget->setToolTip(FromUtf8(text));
 }
 
-void QtShellView::SetListRows(const std::string& control, const std::vector<std::string>& rows) {
-  QWidget* widget = controls_.Widget(QString::fromStdString(control));
+void QtShellView::SetListRows(Control list, const std::vector<std::string>& rows) {
+  QWidget* widget = controls_.Widget(list);
   QStringList items;
   for (const std::string& row : rows) items << FromUtf8(row);
-  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+  if (auto* rowsList = qobject_cast<QListWidget*>(widget)) {
     // The visible row is the list's value: keep it across a refill.
-    const int row = list->currentRow();
-    list->clear();
-    list->addItems(items);
-    list->setCurrentRow(std::clamp(row, 0, int(items.size()) - 1));
+    const int row = rowsList->currentRow();
+    rowsList->clear();
+    rowsList->addItems(items);
+    rowsList->setCurrentRow(std::clamp(row, 0, int(items.size()) - 1));
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     const int row = combo->currentIndex();
     combo->clear();
@@ -58,16 +53,14 @@ void QtShellView::SetListRows(const std::string& control, const std::vector<std:
 }
 
 void QtShellView::ShowHelpText(const std::string& text) {
-  auto* box = qobject_cast<QPlainTextEdit*>(controls_.Widget("Text1"));
+  QPlainTextEdit* box = controls_.Text1;
   if (box == nullptr) return;
   box->setPlainText(FromUtf8(text).replace("\r\n", "\n"));
   box->show();
 }
 
-void QtShellView::SetChecked(const std::string& menuItem, bool checked) {
-  if (QAction* action = controls_.Action(QString::fromStdString(menuItem))) {
-    action->setChecked(checked);
-  }
+void QtShellView::SetChecked(MenuItem item, bool checked) {
+  if (QAction* action = controls_.Action(item)) action->setChecked(checked);
 }
 
 void QtShellView::RedrawCanvas() {

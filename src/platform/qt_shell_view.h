@@ -1,28 +1,27 @@
-// The shell's view of the main window, carried out on the Qt controls found
-// by their design names.
+// The shell's view of the main window, carried out on its typed controls.
 #pragma once
 
 #include <functional>
 
-#include "platform/control_registry.h"
+#include "platform/window_controls.h"
 #include "shell/shell_view.h"
 
 namespace vz::platform {
 
 class QtShellView : public ShellView {
  public:
-  QtShellView(ControlRegistry& controls, std::function<void()> redraw)
+  QtShellView(const WindowControls& controls, std::function<void()> redraw)
       : controls_(controls), redraw_(std::move(redraw)) {}
 
-  void SetCaption(const std::string& control, const std::string& text) override;
-  void SetTooltip(const std::string& control, const std::string& text) override;
-  void SetListRows(const std::string& control, const std::vector<std::string>& rows) override;
+  void SetCaption(ControlRef control, const std::string& text) override;
+  void SetTooltip(ControlRef control, const std::string& text) override;
+  void SetListRows(Control list, const std::vector<std::string>& rows) override;
   void ShowHelpText(const std::string& text) override;
-  void SetChecked(const std::string& menuItem, bool checked) override;
+  void SetChecked(MenuItem item, bool checked) override;
   void RedrawCanvas() override;
 
  private:
-  ControlRegistry& controls_;
+  const WindowControls& controls_;
   std::function<void()> redraw_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -34,7 +35,7 @@ QString Caption(const QWidget* widget) {
 QString DescribeWindow(MainWindow& window) {
   QStringList lines;
   lines << "title=" + OneLine(window.windowTitle());
-  if (const auto* help = qobject_cast<QPlainTextEdit*>(window.Control("Text1")))
+  if (const QPlainTextEdit* help = window.Controls().Text1)
     lines << "help=" + OneLine(help->toPlainText());
 
   const CanvasSession& session = window.Session();
@@ -54,56 +55,72 @@ QString DescribeWindow(MainWindow& window) {
                  .arg(shape.LineColor);
   }
 
-  QStringList actions = window.Controls().ActionNames();
-  actions.sort();
-  for (const QString& name : actions) {
-    QAction* action = window.MenuItem(name);
-    lines << "menu " + name + "=" + OneLine(action->text()) +
-                 (action->isChecked() ? " [checked]" : "") +
-                 (action->isEnabled() ? "" : " [disabled]");
-    // Where the item shows on the menu bar or in an open menu.
-    for (QObject* owner : action->associatedObjects()) {
-      QRect place;
-      QWidget* widget = nullptr;
-      if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
-        place = bar->actionGeometry(action);
-        widget = bar;
-      } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
-        place = menu->actionGeometry(action);
-        widget = menu;
+  QStringList menuLines;
+  QStringList widgetLines;
+  for (ControlRef control : AllControls()) {
+    const QString name = QString::fromStdString(DesignName(control));
+    if (control.kind() == ControlRef::Kind::Menu) {
+      const QAction* action = window.Action(control.menuItem());
+      if (action == nullptr) continue;
+      QString line = "menu " + name + "=" + OneLine(action->text()) +
+                     (action->isChecked() ? " [checked]" : "") +
+                     (action->isEnabled() ? "" : " [disabled]");
+      if (!action->shortcuts().isEmpty()) {
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+          keys << key.toString(QKeySequence::PortableText);
+        line += " [keys " + keys.join(", ") + "]";
       }
-      if (widget == nullptr || !widget->isVisible() || place.isEmpty()) continue;
-      const QPoint at = widget->mapToGlobal(place.topLeft());
-      lines << QString("place %1=%2 %3 %4 %5")
-                   .arg(name)
-                   .arg(at.x())
-                   .arg(at.y())
-                   .arg(place.width())
-                   .arg(place.height());
+      menuLines << line;
+      // Where the item shows on the menu bar or in an open menu.
+      for (QObject* owner : action->associatedObjects()) {
+        QRect place;
+        QWidget* widget = nullptr;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
+          place = bar->actionGeometry(const_cast<QAction*>(action));
+          widget = bar;
+        } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
+          place = menu->actionGeometry(const_cast<QAction*>(action));
+          widget = menu;
+        }
+        if (widget == nullptr || !widget->isVisible() || place.isEmpty()) continue;
+        const QPoint at = widget->mapToGlobal(place.topLeft());
+        menuLines << QString("place %1=%2 %3 %4 %5")
+                         .arg(name)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(place.width())
+                         .arg(place.height());
+      }
+      continue;
     }
-  }
-  QStringList widgets = window.Controls().WidgetNames();
-  widgets.sort();
-  for (const QString& name : widgets) {
-    QWidget* widget = window.Control(name);
+    QWidget* widget = window.Controls().Widget(control);
     if (widget == nullptr) continue;
     const QString caption = Caption(widget);
-    if (!caption.isEmpty()) lines << "caption " + name + "=" + OneLine(caption);
-    if (!widget->toolTip().isEmpty()) lines << "tooltip " + name + "=" + OneLine(widget->toolTip());
+    if (!caption.isEmpty()) widgetLines << "caption " + name + "=" + OneLine(caption);
+    if (!widget->toolTip().isEmpty())
+      widgetLines << "tooltip " + name + "=" + OneLine(widget->toolTip());
     if (const auto* list = qobject_cast<QListWidget*>(widget); list && list->count() > 0)
-      lines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
-                   OneLine(list->item(list->count() - 1)->text());
+      widgetLines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
+                         OneLine(list->item(list->count() - 1)->text());
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (!button->isEnabled()) widgetLines << "disabled " + name;
+      if (button->isChecked()) widgetLines << "pressed " + name;
+    }
     // Screen places let a script click a control without knowing the layout.
     if (widget->isVisible()) {
       const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-      lines << QString("place %1=%2 %3 %4 %5")
-                   .arg(name)
-                   .arg(at.x())
-                   .arg(at.y())
-                   .arg(widget->width())
-                   .arg(widget->height());
+      widgetLines << QString("place %1=%2 %3 %4 %5")
+                         .arg(name)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(widget->width())
+                         .arg(widget->height());
     }
   }
+  menuLines.sort();
+  widgetLines.sort();
+  lines << menuLines << widgetLines;
   return lines.join('\n') + '\n';
 }
 

@@ -88,11 +88,11 @@ MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRati
   return layout;
 }
 
-std::string CheckedRatioItem(float screenRatio) {
+std::optional<MenuItem> CheckedRatioItem(float screenRatio) {
   for (const RatioMenuItem& item : kRatioMenuItems) {
-    if (std::fabs(item.Ratio - screenRatio) < 0.00001f) return item.Name;
+    if (std::fabs(item.Ratio - screenRatio) < 0.00001f) return item.Item;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace vz

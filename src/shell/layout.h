@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
+
+#include "shell/controls.h"
 
 #include "render/canvas_view.h"
 
@@ -70,13 +72,15 @@ MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRati
 
 // The ratio menu items and their values.
 struct RatioMenuItem {
-  const char* Name;
+  MenuItem Item;
   float Ratio;
 };
-inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {
-    {{"R0504", 1.25f}, {"R0403", 1.3333334f}, {"R1609", 1.7777778f}, {"R1610", 1.6f}}};
+inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {{{MenuItem::R0504, 1.25f},
+                                                                 {MenuItem::R0403, 1.3333334f},
+                                                                 {MenuItem::R1609, 1.7777778f},
+                                                                 {MenuItem::R1610, 1.6f}}};
 
-// The ratio item that matches the ratio within 0.00001, or "" when none does.
-std::string CheckedRatioItem(float screenRatio);
+// The ratio item that matches the ratio within 0.00001, or none.
+std::optional<MenuItem> CheckedRatioItem(float screenRatio);
 
 }  // namespace vz

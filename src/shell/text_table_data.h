@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/controls.h"
+
 namespace vz {
 
 struct MessageEntry {
@@ -24,7 +26,7 @@ struct UiStringEntry {
 enum class CaptionKind { Caption, Tooltip };
 
 struct CaptionEntry {
-  std::string Control;  // control name of the window design, e.g. "Command10(3)"
+  ControlRef Control;
   CaptionKind Kind;
   std::string Simplified;
   std::string Traditional;

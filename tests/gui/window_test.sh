@@ -165,7 +165,7 @@ test_draw_and_undo() {
 
   click Edit_Menu && click Undo
   wait_for '^shapes=1$' && pass "undo from the Edit menu" || fail "after undo: $(value_of shapes)"
-  wait_for '^menu Redo=.*[^]]$' || fail "Redo stays disabled after an undo"
+  wait_for '^menu Redo=[^[]*(\[keys [^]]*\])?$' || fail "Redo stays disabled after an undo"
   xdotool mousemove 640 700
   sleep 0.3
   screenshot after-undo

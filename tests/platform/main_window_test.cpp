@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
     Drag(from, to);
   }
   QString RowText(int row) {
-    return qobject_cast<QLabel*>(window->Control(IndexedName("Label4", row)))->text();
+    return window->Controls().Label4[row]->text();
   }
   int ShapeCount() { return window->Session().CurrentDrawing.ShapeCount; }
 
@@ -59,8 +59,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
-  QAction* undo = window->MenuItem("Undo");
-  QAction* redo = window->MenuItem("Redo");
+  QAction* undo = window->Action(MenuItem::Undo);
+  QAction* redo = window->Action(MenuItem::Redo);
   EXPECT_FALSE(undo->isEnabled());
   for (int i = 0; i < 12; ++i) Rectangle(QPoint(20 + 30 * i, 40), QPoint(40 + 30 * i, 80));
   ASSERT_EQ(ShapeCount(), 12);
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
 // from a menu wipes it, and the next hover must not xor it back as a ghost.
 TEST_F(MainWindowTest, NoMarkerGhostAfterARedrawFromTheMenu) {
   Rectangle(QPoint(100, 100), QPoint(200, 200));
-  window->MenuItem("Undo")->trigger();
+  window->Action(MenuItem::Undo)->trigger();
   Mouse(QEvent::MouseMove, QPoint(600, 600), Qt::NoButton, Qt::NoButton);
   const QImage& canvas = Canvas().Surface().Image();
   int marked = 0;
@@ -94,46 +94,46 @@ TEST_F(MainWindowTest, NoMarkerGhostAfterARedrawFromTheMenu) {
 }
 
 TEST_F(MainWindowTest, MeasureMenuFillsAndEmptiesTheTable) {
-  QWidget* table = window->Control("Frame7");
+  QWidget* table = window->Controls().Frame7;
   Rectangle(QPoint(100, 100), QPoint(200, 200));  // 4 by 4 units
 
-  window->MenuItem("C_Girth")->trigger();
+  window->Action(MenuItem::C_Girth)->trigger();
   EXPECT_TRUE(table->isVisible());
   Click(QPoint(150, 150));
   EXPECT_TRUE(RowText(1).endsWith("16.0")) << RowText(1).toStdString();
   EXPECT_EQ(window->Session().State.Tool, 0);
 
-  window->MenuItem("Presdn")->trigger();
+  window->Action(MenuItem::Presdn)->trigger();
   EXPECT_TRUE(RowText(1).endsWith("16.000")) << RowText(1).toStdString();
 
-  window->MenuItem("C_AreaOfPlg")->trigger();
+  window->Action(MenuItem::C_AreaOfPlg)->trigger();
   Click(QPoint(150, 150));
   EXPECT_TRUE(RowText(2).endsWith("16.000")) << RowText(2).toStdString();
 
   // EraseX: the clicked row goes, the rows below move up.
-  window->MenuItem("EraseX")->trigger();
+  window->Action(MenuItem::EraseX)->trigger();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window->Control("Label4(1)"), &press);
+  QCoreApplication::sendEvent(window->Controls().Label4[1], &press);
   EXPECT_TRUE(RowText(1).endsWith("16.000"));
   EXPECT_TRUE(RowText(2).isEmpty());
   EXPECT_EQ(window->Session().State.Tool, 0);
 
-  window->MenuItem("ShowTable")->trigger();
+  window->Action(MenuItem::ShowTable)->trigger();
   EXPECT_FALSE(table->isVisible());
-  window->MenuItem("ShowTable")->trigger();
+  window->Action(MenuItem::ShowTable)->trigger();
   EXPECT_TRUE(table->isVisible());
 
-  window->MenuItem("Erase")->trigger();
+  window->Action(MenuItem::Erase)->trigger();
   EXPECT_FALSE(table->isVisible());
   EXPECT_TRUE(RowText(1).isEmpty());
 }
 
 TEST_F(MainWindowTest, SidePanelTogglesResizeTheCanvas) {
-  QWidget* note = window->Control("Text2");
-  QWidget* library = window->Control("Frame5");
-  auto* canvasToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(0)"));
-  auto* libraryToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(1)"));
+  QWidget* note = reinterpret_cast<QWidget*>(window->Controls().Text2);
+  QWidget* library = window->Controls().Frame5;
+  QAbstractButton* canvasToggle = window->Controls().Command2[0];
+  QAbstractButton* libraryToggle = window->Controls().Command2[1];
   ASSERT_EQ(Canvas().width(), 957);
   const float startRight = window->Session().View.ViewRight;
 
@@ -160,8 +160,41 @@ TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window->ToolButton(15), &press);
   EXPECT_EQ(window->Session().State.Tool, 44);
-  const auto* help = qobject_cast<QPlainTextEdit*>(window->Control("Text1"));
+  const QPlainTextEdit* help = window->Controls().Text1;
   EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+// Nothing looks like it works and silently does nothing: the items and
+// buttons of features not built yet are disabled; the built ones are not.
+TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
+  using M = MenuItem;
+  for (M item : {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint,
+                 M::Open_Course, M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut,
+                 M::Mplyer, M::CloseMplyer})
+    EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
+  for (M item : {M::DelPatn, M::Exit, M::ShowTable, M::Presdn, M::C_Angle, M::EraseX, M::Erase,
+                 M::R1609, M::Tti, M::Intro, M::calculator, M::About})
+    EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
+
+  // Grid, clear and the construction tools work; the editing and
+  // transformation tools wait for their handlers.
+  for (int button = 0; button < 33; ++button) {
+    const bool built = button == 0 || button == 8 || button == 10 || button == 13 ||
+                       (button >= 15 && button <= 17) || button == 20 || button == 21;
+    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built) << "Command10(" << button << ")";
+  }
+  const WindowControls& c = window->Controls();
+  EXPECT_FALSE(c.Command9->isEnabled());
+  for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
+  for (QAbstractButton* button : c.Command7) EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(c.Command2[0]->isEnabled());
+
+  // Binding a handler is all a feature does to bring its command to life.
+  int saves = 0;
+  window->SetSaveHandler([&] { return ++saves, true; });
+  ASSERT_TRUE(window->Action(M::SaveOld)->isEnabled());
+  window->Action(M::SaveOld)->trigger();
+  EXPECT_EQ(saves, 1);
 }
 
 }  // namespace

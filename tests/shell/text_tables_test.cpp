@@ -129,15 +129,18 @@ TEST(HelpTextTest, TextToolHelpListsEverySymbolWithItsKey) {
 }
 
 TEST(HelpKeyTest, RightClickedControlsShowTheirHelp) {
-  const std::pair<const char*, int> cases[] = {
-      {"Command10(0)", 0},   {"Command10(17)", 17}, {"Command10(18)", 30}, {"Command10(22)", 34},
-      {"Command10(23)", 25}, {"Command10(26)", 28}, {"Command10(27)", 42}, {"Command10(32)", 47},
-      {"Picture5(1)", 18},   {"Command3(0)", 19},   {"Command3(2)", 21},   {"Command9", 29},
-      {"Command7(0)", 22},   {"Command7(2)", 24},   {"Command7(3)", 36},   {"Command6(0)", 37},
-      {"Command6(4)", 41},   {"Command10(33)", -1}, {"Picture5(0)", -1},   {"Text1", -1},
-      {"Command10(x)", -1},
+  using A = ControlArray;
+  const std::pair<ControlRef, int> cases[] = {
+      {{A::Command10, 0}, 0},   {{A::Command10, 17}, 17}, {{A::Command10, 18}, 30},
+      {{A::Command10, 22}, 34}, {{A::Command10, 23}, 25}, {{A::Command10, 26}, 28},
+      {{A::Command10, 27}, 42}, {{A::Command10, 32}, 47}, {{A::Picture5, 1}, 18},
+      {{A::Command3, 0}, 19},   {{A::Command3, 2}, 21},   {Control::Command9, 29},
+      {{A::Command7, 0}, 22},   {{A::Command7, 2}, 24},   {{A::Command7, 3}, 36},
+      {{A::Command6, 0}, 37},   {{A::Command6, 4}, 41},   {{A::Command10, 33}, -1},
+      {{A::Picture5, 0}, -1},   {Control::Text1, -1},     {MenuItem::Help, -1},
   };
-  for (const auto& [control, key] : cases) EXPECT_EQ(HelpKeyForControl(control), key) << control;
+  for (const auto& [control, key] : cases)
+    EXPECT_EQ(HelpKeyForControl(control), key) << DesignName(control);
 }
 
 TEST(ApplyCaptionsTest, WritesEveryControlInTheScriptAndShowsTheGreeting) {
