@@ -1,6 +1,7 @@
 // What each tool button, and the menu items that choose tools, do.
 #include "interaction/tool_buttons.h"
 
+#include "interaction/hover_markers.h"
 #include "model/drawing.h"
 #include "render/drawing_surface.h"
 
@@ -180,7 +181,8 @@ void SelectTool(CanvasSession& session, int button) {
       state.Tool = kButtons[button].Tool;
       break;
   }
-  session.State.SnapMarkerShown = false;
+  // Clearing only the flag would leave the marker on the canvas as a ghost.
+  EraseHoverMarkers(session);
 }
 
 void ShowToolHelp(CanvasSession& session, int button) {
