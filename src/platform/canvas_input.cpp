@@ -10,8 +10,10 @@ constexpr int kCtrlBit = 2;
 }  // namespace
 
 int CanvasKeyCode(int qtKey, int shift) {
+  constexpr int kEscapeCode = 27;
   if ((shift & kCtrlBit) != 0 && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
     return qtKey - Qt::Key_A + 1;
+  if (qtKey == Qt::Key_Escape) return kEscapeCode;
   return qtKey;
 }
 

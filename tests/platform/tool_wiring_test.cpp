@@ -139,6 +139,7 @@ TEST_F(ToolWiringTest, SwatchReturnsToTheCurrentColourWhenThePointerLeavesThePal
 TEST_F(ToolWiringTest, CtrlCIsTheCopyCharacter) {
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 2), 3);
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 0), Qt::Key_C);
+  EXPECT_EQ(CanvasKeyCode(Qt::Key_Escape, 0), 27);
 }
 
 }  // namespace
