@@ -48,9 +48,9 @@ constexpr ButtonEntry kButtons[kToolButtonCount] = {
     {kToolRotationCentre, 42, "設定旋轉中心", "设定旋转中心"},
     {kToolRotate, 43, "旋轉", "旋转"},
     {kToolObliqueScale, 44, "斜向縮放", "斜向缩放"},
-    {kToolEdgeHorizontal, 45, "", ""},
-    {kToolEdgeVertical, 46, "", ""},
-    {kToolLock, 47, "", ""},
+    {kToolEdgeHorizontal, 45, "水平放置", "水平放置"},
+    {kToolEdgeVertical, 46, "垂直放置", "垂直放置"},
+    {kToolLock, 47, "鎖定", "锁定"},
 };
 
 constexpr int kLineSolid = 0;

@@ -31,7 +31,7 @@ void SelectPickColor(CanvasSession& session);
 ToolCode ButtonTool(int button);
 int ButtonOfTool(ToolCode tool);
 
-// Tooltip of a button in the given script; empty for buttons 30..32.
+// Tooltip of a button in the given script.
 std::string ToolTooltip(Script script, int button);
 
 }  // namespace vz

@@ -29,8 +29,8 @@ std::vector<CaptionEntry> BuildCaptionTable() {
       {MenuItem::PctOut, kCaption, "移除背景图片", "移除背景圖片"},
       {MenuItem::Mplyer, kCaption, "载入短片", "載入短片"},
       {MenuItem::CloseMplyer, kCaption, "关闭短片", "關閉短片"},
-      {MenuItem::Undo, kCaption, "向前愎原", "向前愎原"},
-      {MenuItem::Redo, kCaption, "向后愎原", "向後愎原"},
+      {MenuItem::Undo, kCaption, "向前复原", "向前復原"},
+      {MenuItem::Redo, kCaption, "向后复原", "向後復原"},
       {MenuItem::Measure, kCaption, "测量", "測量"},
       {MenuItem::ShowTable, kCaption, "显/隐测量值表", "顯/隱測量值表"},
       {MenuItem::Presdn, kCaption, "精度0.001", "精度0.001"},
@@ -51,12 +51,12 @@ std::vector<CaptionEntry> BuildCaptionTable() {
       {MenuItem::TF, kCaption, "繁简体选择", "繁簡體選擇"},
       {MenuItem::Tti, kCaption, "繁体", "繁體"},
       {MenuItem::Jti, kCaption, "简体", "簡體"},
-      {MenuItem::Intro, kCaption, "內容简介", "內容簡介"},
+      {MenuItem::Intro, kCaption, "内容简介", "內容簡介"},
       {MenuItem::calculator, kCaption, "计算器", "計算器"},
       {MenuItem::About, kCaption, "版本", "版本"},
       {Control::Frame1, kCaption, "调色板", "調色板"},
       {Control::Frame2, kCaption, "背景音乐", "背景音樂"},
-      {Control::Frame4, kCaption, "填涂式样/线式样", "填塗式樣/線式様"},
+      {Control::Frame4, kCaption, "填涂式样/线式样", "填塗式樣/線式樣"},
       {Control::Frame5, kCaption, "图件库", "圖件庫"},
       {Control::Frame6, kCaption, "动画", "動畫"},
       {Control::Frame7, kCaption, "测量值表", "測量值表"},
@@ -103,8 +103,11 @@ std::vector<CaptionEntry> BuildCaptionTable() {
       {{ControlArray::Command10, 27}, kTooltip, "设定旋转中心", "設定旋轉中心"},
       {{ControlArray::Command10, 28}, kTooltip, "旋转", "旋轉"},
       {{ControlArray::Command10, 29}, kTooltip, "斜向缩放", "斜向縮放"},
+      {{ControlArray::Command10, 30}, kTooltip, "水平放置", "水平放置"},
+      {{ControlArray::Command10, 31}, kTooltip, "垂直放置", "垂直放置"},
+      {{ControlArray::Command10, 32}, kTooltip, "锁定", "鎖定"},
       {Control::List1, kTooltip, "正多边形边数", "正多邊形邊數"},
-      {{ControlArray::Picture5, 1}, kTooltip, "坟涂颜色", "墳塗顏色"},
+      {{ControlArray::Picture5, 1}, kTooltip, "填涂颜色", "填塗顏色"},
   };
   for (int i = 1; i <= 8; ++i) {
     table.push_back({{ControlArray::Picture3, i}, kTooltip, "填涂式样", "填塗式樣"});
@@ -124,11 +127,14 @@ const std::vector<CaptionEntry>& CaptionTable() {
 }
 
 const std::vector<CaptionEntry>& FixedTooltips() {
-  // These keep the window design's traditional tooltips in both scripts.
+  // Tooltips of the music frame and the colour-pick button, which the
+  // caption table of the design left out.
   static const std::vector<CaptionEntry> table = {
-      {{ControlArray::Command7, 0}, kTooltip, "錄入", "錄入"},      {{ControlArray::Command7, 1}, kTooltip, "試聽", "試聽"},
-      {{ControlArray::Command7, 2}, kTooltip, "中斷", "中斷"},      {{ControlArray::Command7, 3}, kTooltip, "錄入", "錄入"},
-      {Control::Command9, kTooltip, "吸取顏色", "吸取顏色"},
+      {{ControlArray::Command7, 0}, kTooltip, "录入", "錄入"},
+      {{ControlArray::Command7, 1}, kTooltip, "试听", "試聽"},
+      {{ControlArray::Command7, 2}, kTooltip, "中断", "中斷"},
+      {{ControlArray::Command7, 3}, kTooltip, "录音", "錄音"},
+      {Control::Command9, kTooltip, "吸取颜色", "吸取顏色"},
   };
   return table;
 }

@@ -43,7 +43,7 @@ const std::vector<UiStringEntry>& UiStringTable();
 // In the order the caption pass writes them: menu and frame captions, then
 // tooltips.
 const std::vector<CaptionEntry>& CaptionTable();
-// Tooltips that read the same in both scripts.
+// Tooltips of controls outside the design's caption table.
 const std::vector<CaptionEntry>& FixedTooltips();
 const std::vector<HelpEntry>& HelpTable();
 

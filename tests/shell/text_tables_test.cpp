@@ -147,19 +147,18 @@ TEST(ApplyCaptionsTest, WritesEveryControlInTheScriptAndShowsTheGreeting) {
   test::RecordingView view;
   ApplyCaptions(view, Script::Traditional);
   EXPECT_EQ(view.Captions["File_Menu"], "圖案");
-  EXPECT_EQ(view.Captions["Redo"], "向後愎原");
-  EXPECT_EQ(view.Captions["Frame4"], "填塗式樣/線式様");
+  EXPECT_EQ(view.Captions["Redo"], "向後復原");
+  EXPECT_EQ(view.Captions["Frame4"], "填塗式樣/線式樣");
   EXPECT_EQ(view.Tooltips["Command10(7)"], "複製");
   EXPECT_EQ(view.Tooltips["Picture4(6)"], "邊界式樣");
   EXPECT_EQ(view.Tooltips["Command9"], "吸取顏色");
-  EXPECT_EQ(view.Tooltips.count("Command10(30)"), 0u);
+  EXPECT_EQ(view.Tooltips["Command10(30)"], "水平放置");
   EXPECT_EQ(view.HelpBox, HelpText(Script::Traditional, 100));
 
   ApplyCaptions(view, Script::Simplified);
-  EXPECT_EQ(view.Captions["Intro"], "內容简介");
-  EXPECT_EQ(view.Tooltips["Picture5(1)"], "坟涂颜色");
-  // The design's traditional tooltips stay in the simplified interface.
-  EXPECT_EQ(view.Tooltips["Command7(1)"], "試聽");
+  EXPECT_EQ(view.Captions["Intro"], "内容简介");
+  EXPECT_EQ(view.Tooltips["Picture5(1)"], "填涂颜色");
+  EXPECT_EQ(view.Tooltips["Command7(1)"], "试听");
   EXPECT_EQ(view.HelpShows, 2);
 }
 
