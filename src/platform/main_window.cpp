@@ -86,7 +86,9 @@ void MainWindow::Load(QSize screenSize) {
 }
 
 void MainWindow::LayoutPass(QSize screenSize) {
-  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio);
+  // The frame holds the animation buttons and, side by side, the read-outs.
+  const int readouts = controls_.Label1[1]->geometry().right() + 1 + 4;
+  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio, readouts);
   session_.View = layout_.View;
   panel_ = SidePanel{};
   PlaceControls();
@@ -179,6 +181,7 @@ void MainWindow::WatchForHelp() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) PlaceControls();
   if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
   if (watched == controls_.Text1->viewport()) {
     if (QWidget* canvas = Canvas()) canvas->setFocus();

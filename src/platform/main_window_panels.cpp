@@ -1,7 +1,9 @@
 // The controls of the main window and their places. The regions come from
 // the layout pass; the insides of the small frames are fixed pixel positions
 // of the window design.
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
 #include "shell/side_panel.h"
+#include "shell/window_fit.h"
 
 namespace vz::platform {
 
@@ -64,6 +67,16 @@ QListWidget* NewOneRowList(QWidget* parent, QRect geometry) {
   return list;
 }
 
+// Wide enough for the longest read-out: three digits before the point and
+// three after it, a sign, and the widest prefix.
+int ReadoutWidth() {
+  const QFontMetrics metrics(QApplication::font());
+  int width = 0;
+  for (const char* sample : {"X=-888.888", "Y=-888.888", "R=888.888", "A=888.888"})
+    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(sample)));
+  return width + 2;
+}
+
 void SetGeometry(QWidget* widget, const PixelRect& rect) {
   if (widget != nullptr) widget->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
 }
@@ -73,6 +86,7 @@ void SetGeometry(QWidget* widget, const PixelRect& rect) {
 void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  client->installEventFilter(this);  // a resize fits the regions to it
   // Compact frames: the design gives each small frame only 73 pixels.
   client->setStyleSheet(
       "QGroupBox { border: 1px solid #8c8c8c; border-radius: 2px; margin-top: 6px; "
@@ -169,11 +183,12 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   for (int i = 0; i < 5; ++i)
     c.Command6[i] =
         NewPictureButton(c.Frame6, AnimationButtonIcon(i), QRect(4 + i * 20, top, 19, 19));
+  const int readout = ReadoutWidth();
   c.HScroll2 = new QScrollBar(Qt::Horizontal, c.Frame6);
-  c.HScroll2->setGeometry(4, top + 22, 99, 12);
+  c.HScroll2->setGeometry(4, top + 22, std::max(99, 2 * readout + 2), 12);
   for (int i = 0; i < 2; ++i) {
     c.Label1[i] = new QLabel(c.Frame6);
-    c.Label1[i]->setGeometry(4 + i * 50, top + 37, 49, 16);
+    c.Label1[i]->setGeometry(4 + i * (readout + 2), top + 37, readout, 16);
   }
 
   // Help box: shows texts, takes no typing.
@@ -221,7 +236,16 @@ void MainWindow::ToggleSidePanel(int button) {
 }
 
 void MainWindow::PlaceControls() {
-  const MainLayout l = PlaceSidePanel(layout_, panel_);
+  // Until the window is shown its client area has no real size yet; the
+  // layout pass's places stand, and the first resize fits them if need be.
+  const QWidget* client = centralWidget();
+  const MainLayout panelled = PlaceSidePanel(layout_, panel_);
+  const MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown,
+                                                         client->width(), client->height())
+                                           : panelled;
+  const PixelSize minimum = MinimumClientSize(panelled, panel_.NoteShown);
+  if (client->minimumSize() != QSize(minimum.Width, minimum.Height))
+    centralWidget()->setMinimumSize(minimum.Width, minimum.Height);
   WindowControls& c = controls_;
   c.Text2->setVisible(panel_.NoteShown);
   c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown);

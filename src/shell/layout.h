@@ -68,7 +68,10 @@ struct MainLayout {
   CanvasView View;  // scales and the centred window of the canvas
 };
 
-MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio);
+// The animation frame takes its design width unless its pointer read-outs
+// need more; the help box beside it gives up the difference.
+MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio,
+                         int animationFrameWidth = kBottomRowWidths[4]);
 
 // The ratio menu items and their values.
 struct RatioMenuItem {

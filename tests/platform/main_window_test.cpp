@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 #include "application.h"
@@ -162,6 +164,54 @@ TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
   EXPECT_EQ(window->Session().State.Tool, 44);
   const QPlainTextEdit* help = window->Controls().Text1;
   EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+// The greeting is longer than the help box; its last line, how to get help,
+// must be reachable by scrolling.
+TEST_F(MainWindowTest, HelpBoxScrollsToTheEndOfItsText) {
+  QPlainTextEdit* help = window->Controls().Text1;
+  QCoreApplication::processEvents();
+  QScrollBar* bar = help->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the greeting fits; the test needs a longer text";
+  bar->setValue(bar->maximum());
+  QTextCursor end(help->document());
+  end.movePosition(QTextCursor::End);
+  const QRect last = help->cursorRect(end);
+  EXPECT_TRUE(help->viewport()->rect().contains(last)) << last.y() << " of "
+                                                       << help->viewport()->height();
+}
+
+// Read-outs sized for their longest text never clip or run into each other.
+TEST_F(MainWindowTest, ReadoutsHoldTheirLongestText) {
+  const WindowControls& c = window->Controls();
+  for (QLabel* readout : c.Label1) {
+    readout->setText("X=-888.888");
+    EXPECT_LE(readout->sizeHint().width(), readout->width());
+    EXPECT_TRUE(c.Frame6->rect().contains(readout->geometry()));
+  }
+  EXPECT_LE(c.Label1[0]->geometry().right(), c.Label1[1]->geometry().left());
+}
+
+// Shrinking the window never cuts a control off: it stops at a minimum size
+// and the bottom row and right column move in.
+TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
+  window->resize(300, 200);
+  QCoreApplication::processEvents();
+  const QWidget* client = window->centralWidget();
+  ASSERT_GT(client->width(), 300);
+  const WindowControls& c = window->Controls();
+  for (const QWidget* widget :
+       {static_cast<QWidget*>(c.Frame2), static_cast<QWidget*>(c.Frame1),
+        static_cast<QWidget*>(c.Frame4), static_cast<QWidget*>(c.Frame3),
+        static_cast<QWidget*>(c.Frame6), static_cast<QWidget*>(c.Text1),
+        static_cast<QWidget*>(c.Picture1), reinterpret_cast<QWidget*>(c.Text2)})
+    EXPECT_TRUE(client->rect().contains(widget->geometry()))
+        << widget->objectName().toStdString();
+  EXPECT_EQ(Canvas().Surface().HeightPixels(), Canvas().height());
+
+  window->resize(1280, 934);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Canvas().width(), 957);
 }
 
 // Nothing looks like it works and silently does nothing: the items and
