@@ -1,6 +1,8 @@
 #include "platform/state_dump.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/main_window.h"
+#include "platform/note_box.h"
 
 namespace vz::platform {
 
@@ -37,6 +40,25 @@ QString DescribeWindow(MainWindow& window) {
   lines << "title=" + OneLine(window.windowTitle());
   if (const QPlainTextEdit* help = window.Controls().Text1)
     lines << "help=" + OneLine(help->toPlainText());
+
+  if (const NoteBox* note = window.Controls().Text2)
+    lines << "note=" + OneLine(note->toPlainText());
+  // A question on the screen, with its buttons' places for a script to press.
+  if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons()) {
+      buttons << button->text();
+      const QPoint at = button->mapToGlobal(QPoint(0, 0));
+      lines << QString("place question %1=%2 %3 %4 %5")
+                   .arg(button->text())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(button->width())
+                   .arg(button->height());
+    }
+    buttons.sort();
+    lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
 
   const CanvasSession& session = window.Session();
   lines << QString("tool=%1").arg(session.State.Tool);
