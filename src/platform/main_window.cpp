@@ -16,6 +16,7 @@
 #include "platform/note_box.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
+#include "platform/window_style.h"
 #include "shell/measure_text_binding.h"
 #include "shell/program_folders.h"
 #include "shell/settings_menus.h"
@@ -33,6 +34,8 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
       view_(controls_, [this] { RedrawCanvas(); }),
       host_(this) {
   setObjectName("Form1");
+  // Before the menu bar, which asks the style for its pictures.
+  InstallWindowStyle();
   setWindowIcon(ProgramIcon());
   BuildMenus();
   BuildControls();
@@ -50,7 +53,9 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
 }
 
 void MainWindow::WireTools() {
-  wiring_ = new ToolWiring(session_, ToolControlsOf(controls_), *commands_, this);
+  ToolControls tools = ToolControlsOf(controls_);
+  tools.MakeList = [this](int index) { return MakeParameterList(index); };
+  wiring_ = new ToolWiring(session_, tools, *commands_, this);
   input_ = new CanvasInput(session_, controls_.Picture1, this);
   connect(wiring_, &ToolWiring::canvasChanged, this, &MainWindow::AfterCanvasEvent);
   connect(input_, &CanvasInput::canvasChanged, wiring_, &ToolWiring::SyncControls);
@@ -78,11 +83,11 @@ CanvasWidget* MainWindow::Canvas() const { return controls_.Picture1; }
 
 void MainWindow::Load(QSize screenSize) {
   LayoutPass(screenSize);
-  ApplyCaptions(view_, settings_.Language);
+  ApplyCaptions(view_, settings_.Language);  // it also shows the greeting, help 100
   ApplyStartupDefaults();
   FillMusicList();
   setWindowTitle(QString::fromStdString(UiText(settings_.Language, 2)));
-  ShowHelp(100);
+  emit helpShown(100);
 }
 
 void MainWindow::LayoutPass(QSize screenSize) {

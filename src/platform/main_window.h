@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow {
   void BuildControls();
   void BuildBottomRow(QWidget* parent);
   void BuildRightColumn(QWidget* parent);
+  QListWidget* MakeParameterList(int index);
   void PlaceControls();
   void ToggleSidePanel(int button);
   // main_window.cpp

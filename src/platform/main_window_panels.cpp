@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/canvas_widget.h"
 #include "platform/main_window.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
+#include "platform/window_style.h"
 #include "shell/side_panel.h"
 #include "shell/window_fit.h"
 
@@ -27,14 +29,17 @@ constexpr int kFrameTitleHeight = 13;
 
 QGroupBox* NewFrame(QWidget* parent) {
   auto* frame = new QGroupBox(parent);
-  frame->setFlat(false);
+  MarkDesignFrame(frame);
   return frame;
 }
 
-QToolButton* NewPictureButton(QWidget* parent, const QIcon& icon, QRect geometry) {
+// The icon is painted for the button's own size, less its frame.
+QToolButton* NewPictureButton(QWidget* parent, const std::function<QIcon(QSize)>& icon,
+                              QRect geometry) {
   auto* button = new QToolButton(parent);
-  button->setIcon(icon);
-  button->setIconSize(geometry.size() - QSize(4, 4));
+  const QSize iconSize = (geometry.isEmpty() ? QSize(24, 22) : geometry.size()) - QSize(4, 4);
+  button->setIcon(icon(iconSize));
+  button->setIconSize(iconSize);
   button->setGeometry(geometry);
   button->setAutoRaise(false);
   button->setFocusPolicy(Qt::NoFocus);
@@ -87,11 +92,6 @@ void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
   client->installEventFilter(this);  // a resize fits the regions to it
-  // Compact frames: the design gives each small frame only 73 pixels.
-  client->setStyleSheet(
-      "QGroupBox { border: 1px solid #8c8c8c; border-radius: 2px; margin-top: 6px; "
-      "font-size: 11px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
   WindowControls& c = controls_;
 
   c.Picture1 = new CanvasWidget(client);
@@ -114,7 +114,8 @@ void MainWindow::BuildControls() {
   }
 
   for (int i = 0; i < 2; ++i)
-    c.Command2[i] = NewPictureButton(client, SidePanelIcon(i), QRect(0, 0, 18, 18));
+    c.Command2[i] = NewPictureButton(
+        client, [i](QSize size) { return SidePanelIcon(i, size); }, QRect(0, 0, 18, 18));
 
   BuildBottomRow(client);
   BuildRightColumn(client);
@@ -134,7 +135,9 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Combo1->setFocusPolicy(Qt::NoFocus);
   for (int i = 0; i < 4; ++i)
     c.Command7[i] =
-        NewPictureButton(c.Frame2, MusicButtonIcon(i), QRect(4 + i * 20, top + 27, 19, 19));
+        NewPictureButton(
+        c.Frame2, [i](QSize size) { return MusicButtonIcon(i, size); },
+        QRect(4 + i * 20, top + 27, 19, 19));
 
   // Colour palette.
   c.Frame1 = NewFrame(parent);
@@ -144,7 +147,7 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Picture5[1] = NewPicture(c.Frame1, swatch, QRect(60, top, 32, 23));
   c.HScroll3 = new QScrollBar(Qt::Horizontal, c.Frame1);
   c.HScroll3->setGeometry(60, top + 25, 32, 12);
-  c.Command9 = NewPictureButton(c.Frame1, ColourPickIcon(), QRect(67, top + 38, 18, 17));
+  c.Command9 = NewPictureButton(c.Frame1, ColourPickIcon, QRect(67, top + 38, 18, 17));
 
   // Fill and line styles.
   c.Frame4 = NewFrame(parent);
@@ -169,20 +172,18 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
     const QRect cell(4 + (kPlaces[i][1] - 1) * kToolButtonSize,
                      toolsTop + (kPlaces[i][0] - 1) * kToolButtonSize, kToolButtonSize,
                      kToolButtonSize);
-    c.Command10[i] = NewPictureButton(c.Frame3, ToolIcon(i), cell);
+    c.Command10[i] =
+        NewPictureButton(c.Frame3, [i](QSize size) { return ToolIcon(i, size); }, cell);
   }
-  // The one-row parameter lists open beside the buttons that use them.
-  const QRect listPlace(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0);
-  c.List1 = NewOneRowList(c.Frame3, listPlace);
-  c.List2 = NewOneRowList(c.Frame3, listPlace);
-  c.List3 = NewOneRowList(c.Frame3, listPlace);
-  c.List4 = NewOneRowList(c.Frame3, listPlace);
+  // The one-row parameter lists are built when a tool first opens one.
 
   // Animation.
   c.Frame6 = NewFrame(parent);
   for (int i = 0; i < 5; ++i)
     c.Command6[i] =
-        NewPictureButton(c.Frame6, AnimationButtonIcon(i), QRect(4 + i * 20, top, 19, 19));
+        NewPictureButton(
+        c.Frame6, [i](QSize size) { return AnimationButtonIcon(i, size); },
+        QRect(4 + i * 20, top, 19, 19));
   const int readout = ReadoutWidth();
   c.HScroll2 = new QScrollBar(Qt::Horizontal, c.Frame6);
   c.HScroll2->setGeometry(4, top + 22, std::max(99, 2 * readout + 2), 12);
@@ -196,7 +197,23 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Text1->setReadOnly(true);
   c.Text1->setFocusPolicy(Qt::NoFocus);
   c.Text1->setUndoRedoEnabled(false);
-  c.Text1->setStyleSheet("QPlainTextEdit { background: #FFFFE8; }");
+  QPalette paper = c.Text1->palette();
+  paper.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE8));
+  c.Text1->setPalette(paper);
+}
+
+QListWidget* MainWindow::MakeParameterList(int index) {
+  // It opens beside the buttons that use it.
+  const int toolsTop = (kBottomRowHeight - 3 * kToolButtonSize) / 2 + 1;
+  QListWidget* list =
+      NewOneRowList(controls_.Frame3, QRect(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0));
+  QListWidget** members[] = {&controls_.List1, &controls_.List2, &controls_.List3, &controls_.List4};
+  *members[index] = list;
+  const ControlRef control = std::array{Control::List1, Control::List2, Control::List3,
+                                        Control::List4}[index];
+  list->setObjectName(QString::fromStdString(DesignName(control)));
+  view_.Restore(control);
+  return list;
 }
 
 void MainWindow::BuildRightColumn(QWidget* parent) {
@@ -211,7 +228,8 @@ void MainWindow::BuildRightColumn(QWidget* parent) {
   c.Picture2->setPalette(white);
   c.Picture2->setFrameShape(QFrame::Box);
   for (int i = 0; i < 3; ++i)
-    c.Command3[i] = NewPictureButton(c.Frame5, LibraryButtonIcon(i), QRect());
+    c.Command3[i] = NewPictureButton(
+        c.Frame5, [i](QSize size) { return LibraryButtonIcon(i, size); }, QRect());
   c.HScroll1 = new QScrollBar(Qt::Horizontal, c.Frame5);
   c.Frame5->hide();
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 
 namespace vz::platform {
 
@@ -18,20 +20,40 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 void QtShellView::SetCaption(ControlRef control, const std::string& text) {
-  QObject* object = controls_.Object(control);
-  if (auto* action = qobject_cast<QAction*>(object)) {
-    action->setText(FromUtf8(text));
-  } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
-    frame->setTitle(FromUtf8(text));
-  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-    button->setText(FromUtf8(text));
-  } else if (auto* label = qobject_cast<QLabel*>(object)) {
-    label->setText(FromUtf8(text));
-  }
+  captions_[control] = FromUtf8(text);
+  ShowCaption(control);
 }
 
 void QtShellView::SetTooltip(ControlRef control, const std::string& text) {
-  if (QWidget* widget = controls_.Widget(control)) widget->setToolTip(FromUtf8(text));
+  tooltips_[control] = FromUtf8(text);
+  ShowTooltip(control);
+}
+
+void QtShellView::Restore(ControlRef control) {
+  ShowCaption(control);
+  ShowTooltip(control);
+}
+
+void QtShellView::ShowCaption(ControlRef control) {
+  const auto found = captions_.find(control);
+  if (found == captions_.end()) return;
+  const QString& text = found->second;
+  QObject* object = controls_.Object(control);
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setText(text);
+  } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+    frame->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
+    label->setText(text);
+  }
+}
+
+void QtShellView::ShowTooltip(ControlRef control) {
+  const auto found = tooltips_.find(control);
+  if (found == tooltips_.end()) return;
+  if (QWidget* widget = controls_.Widget(control)) widget->setToolTip(found->second);
 }
 
 void QtShellView::SetListRows(Control list, const std::vector<std::string>& rows) {
@@ -55,7 +77,10 @@ void QtShellView::SetListRows(Control list, const std::vector<std::string>& rows
 void QtShellView::ShowHelpText(const std::string& text) {
   QPlainTextEdit* box = controls_.Text1;
   if (box == nullptr) return;
-  box->setPlainText(FromUtf8(text).replace("\r\n", "\n"));
+  // Straight into the document: the box's own setPlainText lays the text out
+  // at once to keep a caret in view that this box never shows.
+  box->document()->setPlainText(FromUtf8(text).replace("\r\n", "\n"));
+  box->verticalScrollBar()->setValue(0);
   box->show();
 }
 

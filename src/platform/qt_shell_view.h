@@ -1,7 +1,9 @@
 // The shell's view of the main window, carried out on its typed controls.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <map>
 
 #include "platform/window_controls.h"
 #include "shell/shell_view.h"
@@ -20,9 +22,18 @@ class QtShellView : public ShellView {
   void SetChecked(MenuItem item, bool checked) override;
   void RedrawCanvas() override;
 
+  // Gives a control built after the caption pass the caption and tooltip the
+  // pass meant for it.
+  void Restore(ControlRef control);
+
  private:
+  void ShowCaption(ControlRef control);
+  void ShowTooltip(ControlRef control);
+
   const WindowControls& controls_;
   std::function<void()> redraw_;
+  std::map<ControlRef, QString> captions_;
+  std::map<ControlRef, QString> tooltips_;
 };
 
 }  // namespace vz::platform

@@ -93,15 +93,8 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTab
     button->setCheckable(ButtonOfTool(ButtonTool(i)) == i);
     if (ToolButtonIsBuilt(i)) commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
   }
-  for (int i = 0; i < 4; ++i) {
-    QListWidget* list = controls_.Lists[i];
-    if (list == nullptr) continue;
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    // The row scrolled into view is the value; the arrows scroll it.
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i](int row) {
-      if (!syncing_) ScrollParameterList(ListOf(session_, i), row);
-    });
-  }
+  for (int i = 0; i < 4; ++i)
+    if (controls_.Lists[i] != nullptr) AdoptList(i);
   if (controls_.Brightness != nullptr)
     connect(controls_.Brightness, &QScrollBar::valueChanged, this, [this](int v) {
       if (syncing_) return;
@@ -129,6 +122,15 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTab
     if (w != nullptr) w->installEventFilter(this);
   session_.Hooks.MenusChanged = [this] { SyncControls(); };
   SyncControls();
+}
+
+void ToolWiring::AdoptList(int i) {
+  QListWidget* list = controls_.Lists[i];
+  list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // The row scrolled into view is the value; the arrows scroll it.
+  connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i](int row) {
+    if (!syncing_) ScrollParameterList(ListOf(session_, i), row);
+  });
 }
 
 void ToolWiring::ToolButton(int button) {
@@ -209,9 +211,13 @@ Color ToolWiring::PaletteImageColour(QPoint at) const {
 void ToolWiring::SyncControls() {
   syncing_ = true;
   for (int i = 0; i < 4; ++i) {
+    const ParameterList& state = ListOf(session_, i);
+    if (controls_.Lists[i] == nullptr && state.Visible && controls_.MakeList) {
+      controls_.Lists[i] = controls_.MakeList(i);
+      if (controls_.Lists[i] != nullptr) AdoptList(i);
+    }
     QListWidget* list = controls_.Lists[i];
     if (list == nullptr) continue;
-    const ParameterList& state = ListOf(session_, i);
     if (list->count() != static_cast<int>(state.Rows.size())) {
       list->clear();
       for (const std::string& row : state.Rows) list->addItem(QString::fromStdString(row));

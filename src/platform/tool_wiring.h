@@ -23,6 +23,9 @@ namespace vz::platform {
 struct ToolControls {
   std::array<QAbstractButton*, 33> ToolButtons{};  // Command10(0..32)
   std::array<QListWidget*, 4> Lists{};             // List1..List4
+  // Builds list 0..3 the first time it is shown; the lists are hidden at
+  // start, so the window need not build them before its first paint.
+  std::function<QListWidget*(int)> MakeList;
   QLabel* PaletteImage = nullptr;          // Picture5(0)
   QLabel* Swatch = nullptr;                // Picture5(1)
   QWidget* PaletteFrame = nullptr;         // Frame1
@@ -62,6 +65,7 @@ class ToolWiring : public QObject {
 
  private:
   void ToolButton(int button);
+  void AdoptList(int i);
   void BindMenus();
   void MenuCommand(const std::function<void()>& command);
   void MeasureRowClick(int row);
