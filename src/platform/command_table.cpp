@@ -73,7 +73,6 @@ bool CommandTable::Run(ControlRef command) {
   // The handler may rebind this very command; run a copy.
   const std::function<void()> handler = found->second.Handler;
   handler();
-  emit ran(command);
   return true;
 }
 

@@ -36,10 +36,6 @@ class CommandTable : public QObject {
   // or the command is not available.
   bool Run(ControlRef command);
 
- signals:
-  // After a command's handler ran.
-  void ran(vz::ControlRef command);
-
  private:
   struct Entry {
     QPointer<QObject> Control;
