@@ -14,6 +14,7 @@ namespace vz {
 // Each list below is the one table of its kind: the enum and the design
 // names are both generated from it.
 
+// clang-format off
 // Menus and their items, in menu order.
 #define VZ_MENU_ITEMS(X)                                                                        \
   X(File_Menu) X(OpenNew) X(OpenPtn) X(SaveOld) X(SaveNew) X(DelPatn) X(ToClipBd) X(ToPrint)  \
@@ -42,6 +43,7 @@ namespace vz {
 #define VZ_CONTROL_ARRAYS(X)                                                                    \
   X(Command2, 0, 1) X(Command3, 0, 2) X(Command6, 0, 4) X(Command7, 0, 3) X(Command10, 0, 32)  \
   X(Label1, 0, 1) X(Label4, 1, 10) X(Picture3, 1, 8) X(Picture4, 1, 6) X(Picture5, 0, 1)
+// clang-format on
 
 #define VZ_ENUMERATOR(name, ...) name,
 enum class MenuItem : std::uint8_t { VZ_MENU_ITEMS(VZ_ENUMERATOR) };
