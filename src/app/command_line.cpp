@@ -14,11 +14,15 @@ const OptionSpec kCodePage = {"--codepage", "NAME",
 const OptionSpec kSize = {"--size", "WxH", "picture size in pixels (default 876x700)"};
 
 // Options the toolkit takes for itself when the window starts.
-constexpr const char* kToolkitOptions[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",   "-display",
-    "-geometry", "-qwindowgeometry",    "-qwindowtitle",  "-qwindowicon", "-style",
-    "-stylesheet", "-reverse",          "-session",       "-name",     "-title",
-    "-visual",   "-widgetcount"};
+constexpr const char* kToolkitOptions[] = {"-platform",        "-platformpluginpath",
+                                           "-platformtheme",   "-plugin",
+                                           "-display",         "-geometry",
+                                           "-qwindowgeometry", "-qwindowtitle",
+                                           "-qwindowicon",     "-style",
+                                           "-stylesheet",      "-reverse",
+                                           "-session",         "-name",
+                                           "-title",           "-visual",
+                                           "-widgetcount"};
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -193,8 +197,8 @@ Launch ClassifyLaunch(const Args& args, const FileTest& isFile) {
   return Launch::Unknown;
 }
 
-int RunCommandLine(const Args& args, std::ostream& out, std::ostream& err,
-                   const FileTest& isFile, const std::function<int()>& startWindow) {
+int RunCommandLine(const Args& args, std::ostream& out, std::ostream& err, const FileTest& isFile,
+                   const std::function<int()>& startWindow) {
   switch (ClassifyLaunch(args, isFile)) {
     case Launch::Window:
       return startWindow();

@@ -74,7 +74,7 @@ Launch ClassifyLaunch(const Args& args, const FileTest& isFile);
 
 // Runs the command line the way main() does, except that the window is
 // started through `startWindow`. Answers the process exit code.
-int RunCommandLine(const Args& args, std::ostream& out, std::ostream& err,
-                   const FileTest& isFile, const std::function<int()>& startWindow);
+int RunCommandLine(const Args& args, std::ostream& out, std::ostream& err, const FileTest& isFile,
+                   const std::function<int()>& startWindow);
 
 }  // namespace vz::app

@@ -11,13 +11,13 @@ namespace {
 
 // Tools whose canvas handlers are still placeholders.
 constexpr ToolCode kPendingTools[] = {
-    kToolFlipUpsideDown,  kToolFlipLeftRight, kToolToBottom,       kToolToTop,
-    kToolPaint,           kToolFillStyle,     kToolPickColor,      kToolLineStyle,
-    kToolRotationCentre,  kToolRotate,        kToolText,           kToolObliqueScale,
-    kToolUniformScale,    kToolVerticalScale, kToolDelete,         kToolHorizontalScale,
-    kToolDesignate,       kToolCopy,          kToolFrame,          kToolScissors,
-    kToolSymmetry,        kToolModify,        kToolUngroup,        kToolVerticalShear,
-    kToolHorizontalShear, kToolEdgeHorizontal, kToolEdgeVertical,  kToolLock,
+    kToolFlipUpsideDown,  kToolFlipLeftRight,  kToolToBottom,     kToolToTop,
+    kToolPaint,           kToolFillStyle,      kToolPickColor,    kToolLineStyle,
+    kToolRotationCentre,  kToolRotate,         kToolText,         kToolObliqueScale,
+    kToolUniformScale,    kToolVerticalScale,  kToolDelete,       kToolHorizontalScale,
+    kToolDesignate,       kToolCopy,           kToolFrame,        kToolScissors,
+    kToolSymmetry,        kToolModify,         kToolUngroup,      kToolVerticalShear,
+    kToolHorizontalShear, kToolEdgeHorizontal, kToolEdgeVertical, kToolLock,
 };
 
 constexpr int kGridButton = 0;

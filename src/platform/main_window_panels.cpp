@@ -134,8 +134,7 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Combo1->setGeometry(4, top, 78, 22);
   c.Combo1->setFocusPolicy(Qt::NoFocus);
   for (int i = 0; i < 4; ++i)
-    c.Command7[i] =
-        NewPictureButton(
+    c.Command7[i] = NewPictureButton(
         c.Frame2, [i](QSize size) { return MusicButtonIcon(i, size); },
         QRect(4 + i * 20, top + 27, 19, 19));
 
@@ -172,16 +171,15 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
     const QRect cell(4 + (kPlaces[i][1] - 1) * kToolButtonSize,
                      toolsTop + (kPlaces[i][0] - 1) * kToolButtonSize, kToolButtonSize,
                      kToolButtonSize);
-    c.Command10[i] =
-        NewPictureButton(c.Frame3, [i](QSize size) { return ToolIcon(i, size); }, cell);
+    c.Command10[i] = NewPictureButton(
+        c.Frame3, [i](QSize size) { return ToolIcon(i, size); }, cell);
   }
   // The one-row parameter lists are built when a tool first opens one.
 
   // Animation.
   c.Frame6 = NewFrame(parent);
   for (int i = 0; i < 5; ++i)
-    c.Command6[i] =
-        NewPictureButton(
+    c.Command6[i] = NewPictureButton(
         c.Frame6, [i](QSize size) { return AnimationButtonIcon(i, size); },
         QRect(4 + i * 20, top, 19, 19));
   const int readout = ReadoutWidth();
@@ -205,12 +203,13 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
 QListWidget* MainWindow::MakeParameterList(int index) {
   // It opens beside the buttons that use it.
   const int toolsTop = (kBottomRowHeight - 3 * kToolButtonSize) / 2 + 1;
-  QListWidget* list =
-      NewOneRowList(controls_.Frame3, QRect(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0));
-  QListWidget** members[] = {&controls_.List1, &controls_.List2, &controls_.List3, &controls_.List4};
+  QListWidget* list = NewOneRowList(
+      controls_.Frame3, QRect(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0));
+  QListWidget** members[] = {&controls_.List1, &controls_.List2, &controls_.List3,
+                             &controls_.List4};
   *members[index] = list;
-  const ControlRef control = std::array{Control::List1, Control::List2, Control::List3,
-                                        Control::List4}[index];
+  const ControlRef control =
+      std::array{Control::List1, Control::List2, Control::List3, Control::List4}[index];
   list->setObjectName(QString::fromStdString(DesignName(control)));
   view_.Restore(control);
   return list;
@@ -267,14 +266,26 @@ void MainWindow::PlaceControls() {
   WindowControls& c = controls_;
   c.Text2->setVisible(panel_.NoteShown);
   c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown);
-  const std::pair<QWidget*, PixelRect> places[] = {
-      {c.Text2, l.Text2},       {c.Frame5, l.Frame5},     {c.Frame2, l.Frame2},
-      {c.Frame1, l.Frame1},     {c.Frame4, l.Frame4},     {c.Frame3, l.Frame3},
-      {c.Frame6, l.Frame6},     {c.Text1, l.Text1},       {c.Frame7, l.Frame7},
-      {c.Picture1, l.Picture1}, {c.HScroll4, l.HScroll4}, {c.VScroll4, l.VScroll4},
-      {c.Command8, l.Command8}, {c.Command4, l.Command4}, {c.Command5, l.Command5},
-      {c.Picture2, l.Picture2}, {c.HScroll1, l.HScroll1}, {c.Command3[0], l.Command3[0]},
-      {c.Command3[1], l.Command3[1]}, {c.Command3[2], l.Command3[2]}};
+  const std::pair<QWidget*, PixelRect> places[] = {{c.Text2, l.Text2},
+                                                   {c.Frame5, l.Frame5},
+                                                   {c.Frame2, l.Frame2},
+                                                   {c.Frame1, l.Frame1},
+                                                   {c.Frame4, l.Frame4},
+                                                   {c.Frame3, l.Frame3},
+                                                   {c.Frame6, l.Frame6},
+                                                   {c.Text1, l.Text1},
+                                                   {c.Frame7, l.Frame7},
+                                                   {c.Picture1, l.Picture1},
+                                                   {c.HScroll4, l.HScroll4},
+                                                   {c.VScroll4, l.VScroll4},
+                                                   {c.Command8, l.Command8},
+                                                   {c.Command4, l.Command4},
+                                                   {c.Command5, l.Command5},
+                                                   {c.Picture2, l.Picture2},
+                                                   {c.HScroll1, l.HScroll1},
+                                                   {c.Command3[0], l.Command3[0]},
+                                                   {c.Command3[1], l.Command3[1]},
+                                                   {c.Command3[2], l.Command3[2]}};
   for (const auto& [widget, rect] : places) SetGeometry(widget, rect);
 
   // The measurement rows fill the table frame under its caption.
@@ -287,7 +298,8 @@ void MainWindow::PlaceControls() {
   // Side-panel toggles sit in the canvas's top right corner, left of its
   // vertical scroll bar.
   for (int i = 0; i < 2; ++i) {
-    SetGeometry(c.Command2[i], {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
+    SetGeometry(c.Command2[i],
+                {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
   }
 
   // The page label sits in the canvas's bottom right corner, above the page
@@ -297,13 +309,12 @@ void MainWindow::PlaceControls() {
                  l.Command8.Top - kLayoutMargin - c.Label2->height());
 
   // The scroll bars, buttons and panes lie over the canvas.
-  for (QWidget* widget :
-       {static_cast<QWidget*>(c.HScroll4), static_cast<QWidget*>(c.VScroll4),
-        static_cast<QWidget*>(c.Command8), static_cast<QWidget*>(c.Command4),
-        static_cast<QWidget*>(c.Command5), static_cast<QWidget*>(c.Label2),
-        static_cast<QWidget*>(c.Command2[0]), static_cast<QWidget*>(c.Command2[1]),
-        static_cast<QWidget*>(c.Text2), static_cast<QWidget*>(c.Frame5),
-        static_cast<QWidget*>(c.Frame7)})
+  for (QWidget* widget : {static_cast<QWidget*>(c.HScroll4), static_cast<QWidget*>(c.VScroll4),
+                          static_cast<QWidget*>(c.Command8), static_cast<QWidget*>(c.Command4),
+                          static_cast<QWidget*>(c.Command5), static_cast<QWidget*>(c.Label2),
+                          static_cast<QWidget*>(c.Command2[0]),
+                          static_cast<QWidget*>(c.Command2[1]), static_cast<QWidget*>(c.Text2),
+                          static_cast<QWidget*>(c.Frame5), static_cast<QWidget*>(c.Frame7)})
     widget->raise();
 }
 

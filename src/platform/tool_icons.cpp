@@ -204,10 +204,23 @@ void PaintTool(QPainter& p, int button) {
     case 22: {  // text: a bold serif capital A, drawn rather than typeset, for
                 // looking up a font just for this picture costs start-up dearly
       QPainterPath letter;
-      letter.addPolygon(QPolygonF({{13.5, 4}, {18.5, 4}, {26.5, 25}, {29, 25}, {29, 28},
-                                   {20, 28}, {20, 25}, {22.3, 25}, {20.6, 20}, {11.4, 20},
-                                   {9.7, 25}, {12, 25}, {12, 28}, {3, 28}, {3, 25},
-                                   {5.5, 25}, {13.5, 4}}));
+      letter.addPolygon(QPolygonF({{13.5, 4},
+                                   {18.5, 4},
+                                   {26.5, 25},
+                                   {29, 25},
+                                   {29, 28},
+                                   {20, 28},
+                                   {20, 25},
+                                   {22.3, 25},
+                                   {20.6, 20},
+                                   {11.4, 20},
+                                   {9.7, 25},
+                                   {12, 25},
+                                   {12, 28},
+                                   {3, 28},
+                                   {3, 25},
+                                   {5.5, 25},
+                                   {13.5, 4}}));
       letter.addPolygon(QPolygonF({{12.6, 16.5}, {19.4, 16.5}, {16, 7.5}, {12.6, 16.5}}));
       letter.setFillRule(Qt::OddEvenFill);
       p.setPen(Qt::NoPen);

@@ -91,7 +91,8 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTab
     if (button == nullptr) continue;
     // Pressed while its tool is the current one.
     button->setCheckable(ButtonOfTool(ButtonTool(i)) == i);
-    if (ToolButtonIsBuilt(i)) commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
+    if (ToolButtonIsBuilt(i))
+      commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
   }
   for (int i = 0; i < 4; ++i)
     if (controls_.Lists[i] != nullptr) AdoptList(i);

@@ -37,11 +37,11 @@ struct WindowControls {
   QGroupBox* Frame2 = nullptr;  // music
   QComboBox* Combo1 = nullptr;
   std::array<QToolButton*, 4> Command7{};
-  QGroupBox* Frame1 = nullptr;       // palette
+  QGroupBox* Frame1 = nullptr;        // palette
   std::array<QLabel*, 2> Picture5{};  // colour palette image, current-colour swatch
-  QScrollBar* HScroll3 = nullptr;    // brightness
-  QToolButton* Command9 = nullptr;   // colour pick
-  QGroupBox* Frame4 = nullptr;       // fill and line styles
+  QScrollBar* HScroll3 = nullptr;     // brightness
+  QToolButton* Command9 = nullptr;    // colour pick
+  QGroupBox* Frame4 = nullptr;        // fill and line styles
   std::array<QLabel*, 9> Picture3{};  // 1..8
   std::array<QLabel*, 7> Picture4{};  // 1..6
   QGroupBox* Frame3 = nullptr;        // tools
@@ -52,7 +52,7 @@ struct WindowControls {
   QListWidget* List4 = nullptr;  // divisions
   QGroupBox* Frame6 = nullptr;   // animation
   std::array<QToolButton*, 5> Command6{};
-  QScrollBar* HScroll2 = nullptr;  // speed
+  QScrollBar* HScroll2 = nullptr;   // speed
   std::array<QLabel*, 2> Label1{};  // pointer read-outs
   QPlainTextEdit* Text1 = nullptr;  // help box
 
@@ -62,7 +62,7 @@ struct WindowControls {
   QLabel* Picture2 = nullptr;
   std::array<QToolButton*, 3> Command3{};
   QScrollBar* HScroll1 = nullptr;
-  QGroupBox* Frame7 = nullptr;  // measurement table
+  QGroupBox* Frame7 = nullptr;       // measurement table
   std::array<QLabel*, 11> Label4{};  // 1..10
 
   // Menus and menu items, by MenuItem.

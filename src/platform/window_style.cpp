@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kDesignFrame = "vzDesignFrame";
 constexpr int kCaptionPixels = 11;
-constexpr int kFrameTop = 6;        // the border runs through the caption's middle
+constexpr int kFrameTop = 6;  // the border runs through the caption's middle
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadLeft = 4;  // gap between the border and the caption text
 constexpr int kCaptionPadRight = 3;

@@ -73,7 +73,8 @@ class ControlRef {
   constexpr ControlRef(Control control)
       : kind_(Kind::Single), id_(static_cast<std::uint8_t>(control)) {}
   constexpr ControlRef(ControlArray array, int index)
-      : kind_(Kind::Element), id_(static_cast<std::uint8_t>(array)),
+      : kind_(Kind::Element),
+        id_(static_cast<std::uint8_t>(array)),
         index_(static_cast<std::int16_t>(index)) {}
 
   constexpr Kind kind() const { return kind_; }

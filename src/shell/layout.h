@@ -6,9 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "shell/controls.h"
-
 #include "render/canvas_view.h"
+#include "shell/controls.h"
 
 namespace vz {
 
@@ -79,9 +78,9 @@ struct RatioMenuItem {
   float Ratio;
 };
 inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {{{MenuItem::R0504, 1.25f},
-                                                                 {MenuItem::R0403, 1.3333334f},
-                                                                 {MenuItem::R1609, 1.7777778f},
-                                                                 {MenuItem::R1610, 1.6f}}};
+                                                                  {MenuItem::R0403, 1.3333334f},
+                                                                  {MenuItem::R1609, 1.7777778f},
+                                                                  {MenuItem::R1610, 1.6f}}};
 
 // The ratio item that matches the ratio within 0.00001, or none.
 std::optional<MenuItem> CheckedRatioItem(float screenRatio);

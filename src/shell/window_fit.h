@@ -17,8 +17,7 @@ inline constexpr int kMinimumHelpWidth = 160;
 // The regions of `placed` (the layout pass's result, side panel applied)
 // fitted into a client area of the given size. A client area at least as
 // large as the layout needs leaves every region where it is.
-MainLayout FitToClient(const MainLayout& placed, bool noteShown, int clientWidth,
-                       int clientHeight);
+MainLayout FitToClient(const MainLayout& placed, bool noteShown, int clientWidth, int clientHeight);
 
 struct PixelSize {
   int Width = 0;

@@ -11,12 +11,9 @@ namespace vz::app {
 namespace {
 
 // A command of the table's shape, independent of the real commands' options.
-const CommandSpec kTwoFiles = {"copy",
-                               "IN OUT",
-                               2,
-                               "",
-                               {{"--fast", nullptr, ""}, {"--size", "WxH", ""}, {"-o", "FILE", ""}},
-                               nullptr};
+const CommandSpec kTwoFiles = {
+    "copy", "IN OUT", 2, "", {{"--fast", nullptr, ""}, {"--size", "WxH", ""}, {"-o", "FILE", ""}},
+    nullptr};
 
 TEST(ParseArgs, OptionsAnywhereAmongTheOperands) {
   const ParsedArgs p = ParseArgs(kTwoFiles, {"--size", "4x3", "a", "--fast", "b", "-o", "c"});

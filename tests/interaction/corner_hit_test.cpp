@@ -38,7 +38,7 @@ std::vector<Figure> Figures() {
 }
 
 // Offsets in pixels: on the corner, along and across both edges, diagonal.
-constexpr std::pair<float, float> kOffsets[] = {{0, 0},  {4, 0},     {-4, 0},     {0, 4},
+constexpr std::pair<float, float> kOffsets[] = {{0, 0},  {4, 0},       {-4, 0},       {0, 4},
                                                 {0, -4}, {2.8f, 2.8f}, {-2.8f, -2.8f}};
 
 class CornerHitTest : public CanvasTest {};
@@ -50,8 +50,8 @@ TEST_F(CornerHitTest, EveryCornerPressedOnOrNearItIsTheVertex) {
     for (int k = 1; k <= figure.Outline.VertexCount; ++k) {
       const Vertex& corner = figure.Outline.Vertices[k];
       for (const auto& [dx, dy] : kOffsets) {
-        SCOPED_TRACE(testing::Message() << figure.Name << " corner " << k << " offset " << dx
-                                        << "," << dy);
+        SCOPED_TRACE(testing::Message()
+                     << figure.Name << " corner " << k << " offset " << dx << "," << dy);
         const HitResult hit =
             HitTest(session, MakePoint(corner.X + dx * kPixel, corner.Y + dy * kPixel));
         EXPECT_EQ(hit.VertexIndex, k);

@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "application.h"
 #include "platform/canvas_widget.h"
@@ -51,9 +51,7 @@ class MainWindowTest : public ::testing::Test {
     window->ToolButton(15)->click();
     Drag(from, to);
   }
-  QString RowText(int row) {
-    return window->Controls().Label4[row]->text();
-  }
+  QString RowText(int row) { return window->Controls().Label4[row]->text(); }
   int ShapeCount() { return window->Session().CurrentDrawing.ShapeCount; }
 
   std::unique_ptr<QTemporaryDir> folder;
@@ -177,8 +175,8 @@ TEST_F(MainWindowTest, HelpBoxScrollsToTheEndOfItsText) {
   QTextCursor end(help->document());
   end.movePosition(QTextCursor::End);
   const QRect last = help->cursorRect(end);
-  EXPECT_TRUE(help->viewport()->rect().contains(last)) << last.y() << " of "
-                                                       << help->viewport()->height();
+  EXPECT_TRUE(help->viewport()->rect().contains(last))
+      << last.y() << " of " << help->viewport()->height();
 }
 
 // Read-outs sized for their longest text never clip or run into each other.
@@ -205,8 +203,7 @@ TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
         static_cast<QWidget*>(c.Frame4), static_cast<QWidget*>(c.Frame3),
         static_cast<QWidget*>(c.Frame6), static_cast<QWidget*>(c.Text1),
         static_cast<QWidget*>(c.Picture1), reinterpret_cast<QWidget*>(c.Text2)})
-    EXPECT_TRUE(client->rect().contains(widget->geometry()))
-        << widget->objectName().toStdString();
+    EXPECT_TRUE(client->rect().contains(widget->geometry())) << widget->objectName().toStdString();
   EXPECT_EQ(Canvas().Surface().HeightPixels(), Canvas().height());
 
   window->resize(1280, 934);
@@ -218,9 +215,9 @@ TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
 // buttons of features not built yet are disabled; the built ones are not.
 TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
   using M = MenuItem;
-  for (M item : {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint,
-                 M::Open_Course, M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut,
-                 M::Mplyer, M::CloseMplyer})
+  for (M item :
+       {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint, M::Open_Course,
+        M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut, M::Mplyer, M::CloseMplyer})
     EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
   for (M item : {M::DelPatn, M::Exit, M::ShowTable, M::Presdn, M::C_Angle, M::EraseX, M::Erase,
                  M::R1609, M::Tti, M::Intro, M::calculator, M::About})

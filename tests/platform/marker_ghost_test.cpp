@@ -52,7 +52,10 @@ TEST(MarkerGhostTest, NothingIsLeftAfterHoverPressMenuAndMeasurement) {
        {"on a corner: refused with a message", [](auto& s) { Click(s, 0, 0); }}},
       {{"click a corner with the pointer", [](auto& s) { Click(s, 4, 0); }},
        {"and an edge", [](auto& s) { Click(s, 0, 1.5f); }},
-       {"grid on and off", [](auto& s) { for (int i = 0; i < 3; ++i) SelectTool(s, 0); }},
+       {"grid on and off",
+        [](auto& s) {
+          for (int i = 0; i < 3; ++i) SelectTool(s, 0);
+        }},
        {"hover a corner", [](auto& s) { Hover(s, 0, 3); }},
        {"perimeter", [](auto& s) { SelectMeasureTool(s, kToolMeasurePerimeter); }},
        {"measured on the corner", [](auto& s) { Click(s, 0, 3); }}},

@@ -119,7 +119,7 @@ TEST(SettingsPathTest, FollowsTheXdgConfigFolder) {
 TEST(NearestDialogChoiceTest, PreselectsTheScreensOwnShape) {
   const struct {
     int Width, Height, Choice;
-  } cases[] = {{1280, 1024, 0}, {1024, 768, 1}, {1600, 1200, 1}, {1920, 1080, 2},
+  } cases[] = {{1280, 1024, 0}, {1024, 768, 1},  {1600, 1200, 1}, {1920, 1080, 2},
                {1366, 768, 2},  {2560, 1440, 2}, {1440, 900, 3},  {1920, 1200, 3},
                {3440, 1440, 2}, {1080, 1920, 0}, {0, 0, 0}};
   for (const auto& c : cases)

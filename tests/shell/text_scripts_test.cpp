@@ -39,7 +39,8 @@ std::vector<std::pair<std::string, std::string>> AllTexts(Script script) {
   std::vector<std::pair<std::string, std::string>> texts;
   for (int n = 0; n <= 100; ++n)
     texts.emplace_back("message " + std::to_string(n), MessageText(script, n));
-  for (int n = 0; n <= 500; ++n) texts.emplace_back("string " + std::to_string(n), UiText(script, n));
+  for (int n = 0; n <= 500; ++n)
+    texts.emplace_back("string " + std::to_string(n), UiText(script, n));
   for (int key = 0; key <= 100; ++key)
     texts.emplace_back("help " + std::to_string(key), HelpText(script, key));
   test::RecordingView view;

@@ -35,8 +35,8 @@ TEST(WindowFitTest, EveryControlStaysOnASmallerClient) {
       const int height = std::max(c.Height, minimum.Height);
       for (const PixelRect& r : {l.Frame2, l.Frame1, l.Frame4, l.Frame3, l.Frame6, l.Text1,
                                  l.Picture1, l.HScroll4, l.VScroll4, l.Frame7})
-        EXPECT_TRUE(Inside(r, width, height)) << r.Left << "," << r.Top << " " << r.Width << "x"
-                                              << r.Height;
+        EXPECT_TRUE(Inside(r, width, height))
+            << r.Left << "," << r.Top << " " << r.Width << "x" << r.Height;
       if (noteShown) {
         EXPECT_TRUE(Inside(l.Text2, width, height));
       }
