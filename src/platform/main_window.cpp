@@ -3,6 +3,7 @@
 #include "platform/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <filesystem>
@@ -34,8 +35,12 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
       view_(controls_, [this] { RedrawCanvas(); }),
       host_(this) {
   setObjectName("Form1");
-  // Before the menu bar, which asks the style for its pictures.
+  // Before the menu bar, which asks the style for its pictures. The menu bar
+  // belongs to the window design and the layout counts it, so it stays in the
+  // window even on desktops with a global menu; not asking the desktop for
+  // one (over its message bus) also spares start-up a slow round trip.
   InstallWindowStyle();
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   setWindowIcon(ProgramIcon());
   BuildMenus();
   BuildControls();
