@@ -190,6 +190,19 @@ TEST_F(MainWindowTest, ReadoutsHoldTheirLongestText) {
   EXPECT_LE(c.Label1[0]->geometry().right(), c.Label1[1]->geometry().left());
 }
 
+// The parameter lists are built when a tool first opens one, and still get
+// the caption pass's tooltip and their rows.
+TEST_F(MainWindowTest, ParameterListBuiltOnFirstUseHasItsTooltipAndRows) {
+  EXPECT_EQ(window->Controls().List1, nullptr);
+  window->ToolButton(17)->click();  // regular polygon
+  const QListWidget* sides = window->Controls().List1;
+  ASSERT_NE(sides, nullptr);
+  EXPECT_TRUE(sides->isVisible());
+  EXPECT_EQ(sides->count(), 34);
+  EXPECT_EQ(sides->toolTip(), QString::fromUtf8("正多边形边数"));
+  EXPECT_EQ(sides->objectName(), "List1");
+}
+
 // Shrinking the window never cuts a control off: it stops at a minimum size
 // and the bottom row and right column move in.
 TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
