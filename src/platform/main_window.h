@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "interaction/canvas_session.h"
