@@ -1,32 +1,23 @@
 // `vzkit dump [--metrics] [--codepage NAME] FILE.vzl`: a pattern file as JSON.
 #include <ostream>
 
-#include "app/commands.h"
+#include "app/command_line.h"
 #include "app/pattern_json.h"
 #include "model/pattern_file.h"
 
 namespace vz::app {
 
 int RunDump(const Args& args, std::ostream& out, std::ostream& err) {
-  bool metrics = false;
-  CodePage page;
-  std::string path;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--metrics") {
-      metrics = true;
-    } else if (args[i] == "--codepage" && i + 1 < args.size()) {
-      page.Name = args[++i];
-    } else if (path.empty() && !args[i].starts_with("--")) {
-      path = args[i];
-    } else {
-      path.clear();
-      break;
-    }
-  }
-  if (path.empty()) {
-    err << "usage: vzkit dump [--metrics] [--codepage NAME] FILE.vzl\n";
+  const CommandSpec& command = *FindCommand("dump");
+  const ParsedArgs parsed = ParseArgs(command, args);
+  if (!parsed.Error.empty()) {
+    err << "vzkit dump: " << parsed.Error << "\n" << UsageLine(command);
     return 2;
   }
+  const bool metrics = parsed.Has("--metrics");
+  CodePage page;
+  if (const auto name = parsed.Value("--codepage")) page.Name = *name;
+  const std::string& path = parsed.Operands[0];
 
   const Result<PatternBytes> file = ReadPatternFile(path, page);
   if (!file.Ok()) {

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/commands.h"
+#include "app/command_line.h"
 #include "app/pattern_json.h"
 #include "model/file_io.h"
 #include "model/pattern_file.h"
@@ -10,21 +10,16 @@
 namespace vz::app {
 
 int RunPack(const Args& args, std::ostream&, std::ostream& err) {
-  CodePage page;
-  std::vector<std::string> paths;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--codepage" && i + 1 < args.size()) {
-      page.Name = args[++i];
-    } else {
-      paths.push_back(args[i]);
-    }
-  }
-  if (paths.size() != 2) {
-    err << "usage: vzkit pack [--codepage NAME] FILE.json OUT.vzl\n";
+  const CommandSpec& command = *FindCommand("pack");
+  const ParsedArgs parsed = ParseArgs(command, args);
+  if (!parsed.Error.empty()) {
+    err << "vzkit pack: " << parsed.Error << "\n" << UsageLine(command);
     return 2;
   }
-  const std::string& input = paths[0];
-  const std::string& output = paths[1];
+  CodePage page;
+  if (const auto name = parsed.Value("--codepage")) page.Name = *name;
+  const std::string& input = parsed.Operands[0];
+  const std::string& output = parsed.Operands[1];
 
   const Result<std::string> text = ReadWholeFile(input);
   if (!text.Ok()) {

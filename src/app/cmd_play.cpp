@@ -13,7 +13,7 @@
 
 #include "animation/animation.h"
 #include "animation/playback.h"
-#include "app/commands.h"
+#include "app/command_line.h"
 #include "app/gif_writer.h"
 #include "app/render_setup.h"
 #include "interaction/canvas_session.h"
@@ -26,9 +26,6 @@
 namespace vz::app {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vzkit play FILE.vzl [--lines N] [-o OUT.vzl] [--frames DIR] [--gif OUT.gif] "
-    "[--size WxH]\n";
 constexpr long long kMaxPixels = 50'000'000;
 constexpr int kStepCentiseconds = 5;    // the speed bar's middle position
 constexpr int kHoldCentiseconds = 300;  // the hold before the animation loops
@@ -44,36 +41,23 @@ struct PlayOptions {
   int Height = 700;
 };
 
-std::string ParseOptions(const Args& args, PlayOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool valued = a == "-o" || a == "--frames" || a == "--gif" || a == "--size" || a == "--lines";
-    if (valued && i + 1 >= args.size()) return a + " needs a value";
-    if (a == "-o") {
-      o.Output = args[++i];
-    } else if (a == "--frames") {
-      o.Frames = args[++i];
-    } else if (a == "--gif") {
-      o.Gif = args[++i];
-    } else if (a == "--size") {
-      if (!ParseSize(args[++i], o.Width, o.Height)) return "bad --size " + args[i];
-    } else if (a == "--lines") {
-      const std::string& n = args[++i];
-      try {
-        std::size_t used = 0;
-        const long lines = std::stol(n, &used);
-        if (used != n.size() || lines < 0 || lines > 100'000'000) return "bad --lines " + n;
-        o.Lines = static_cast<int>(lines);
-      } catch (const std::exception&) {
-        return "bad --lines " + n;
-      }
-    } else if (o.Pattern.empty() && !a.starts_with("-")) {
-      o.Pattern = a;
-    } else {
-      return "unexpected argument " + a;
+std::string ParseOptions(const ParsedArgs& parsed, PlayOptions& o) {
+  o.Pattern = parsed.Operands[0];
+  o.Output = parsed.Value("-o").value_or("");
+  o.Frames = parsed.Value("--frames").value_or("");
+  o.Gif = parsed.Value("--gif").value_or("");
+  if (const auto size = parsed.Value("--size"); size && !ParseSize(*size, o.Width, o.Height))
+    return "bad --size " + *size;
+  if (const auto n = parsed.Value("--lines")) {
+    try {
+      std::size_t used = 0;
+      const long lines = std::stol(*n, &used);
+      if (used != n->size() || lines < 0 || lines > 100'000'000) return "bad --lines " + *n;
+      o.Lines = static_cast<int>(lines);
+    } catch (const std::exception&) {
+      return "bad --lines " + *n;
     }
   }
-  if (o.Pattern.empty()) return "no pattern file given";
   if (static_cast<long long>(o.Width) * o.Height > kMaxPixels) return "--size is too large";
   return {};
 }
@@ -120,9 +104,12 @@ bool SaveFrame(const QImage& image, const std::string& folder, int step, std::os
 }  // namespace
 
 int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
+  const CommandSpec& command = *FindCommand("play");
+  const ParsedArgs parsed = ParseArgs(command, args);
   PlayOptions options;
-  if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
-    err << "vzkit play: " << problem << "\n" << kUsage;
+  const std::string problem = parsed.Error.empty() ? ParseOptions(parsed, options) : parsed.Error;
+  if (!problem.empty()) {
+    err << "vzkit play: " << problem << "\n" << UsageLine(command);
     return 2;
   }
 

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/commands.h"
+#include "app/command_line.h"
 #include "app/render_setup.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
@@ -23,9 +23,6 @@
 namespace vz::app {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vzkit render FILE.vzl -o OUT.png [--svg OUT.svg] [--size WxH] [--grid 0|1|2] "
-    "[--ratio R] [--screen WxH]\n";
 // About 200 MB of pixels; a bigger picture is a typing error, not a worksheet.
 constexpr long long kMaxPixels = 50'000'000;
 
@@ -42,43 +39,28 @@ struct RenderOptions {
 };
 
 // An empty string when the arguments are usable, else what is wrong.
-std::string ParseOptions(const Args& args, RenderOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if ((a == "-o" || a == "--svg" || a == "--size" || a == "--grid" || a == "--ratio" ||
-         a == "--screen") &&
-        !hasValue) {
-      return a + " needs a value";
-    }
-    if (a == "-o") {
-      o.Png = args[++i];
-    } else if (a == "--svg") {
-      o.Svg = args[++i];
-    } else if (a == "--size") {
-      if (!ParseSize(args[++i], o.Width, o.Height)) return "bad --size " + args[i];
-    } else if (a == "--screen") {
-      if (!ParseSize(args[++i], o.ScreenWidth, o.ScreenHeight)) return "bad --screen " + args[i];
-    } else if (a == "--grid") {
-      const std::string& g = args[++i];
-      if (g != "0" && g != "1" && g != "2") return "--grid takes 0, 1 or 2";
-      o.GridMode = g[0] - '0';
-    } else if (a == "--ratio") {
-      try {
-        std::size_t used = 0;
-        const std::string& r = args[++i];
-        o.Ratio = std::stof(r, &used);
-        if (used != r.size() || !(o.Ratio > 0 && o.Ratio <= 10)) return "bad --ratio " + r;
-      } catch (const std::exception&) {
-        return "bad --ratio " + args[i];
-      }
-    } else if (o.Pattern.empty() && !a.starts_with("-")) {
-      o.Pattern = a;
-    } else {
-      return "unexpected argument " + a;
+std::string ParseOptions(const ParsedArgs& parsed, RenderOptions& o) {
+  o.Pattern = parsed.Operands[0];
+  o.Png = parsed.Value("-o").value_or("");
+  o.Svg = parsed.Value("--svg").value_or("");
+  if (const auto size = parsed.Value("--size"); size && !ParseSize(*size, o.Width, o.Height))
+    return "bad --size " + *size;
+  if (const auto screen = parsed.Value("--screen");
+      screen && !ParseSize(*screen, o.ScreenWidth, o.ScreenHeight))
+    return "bad --screen " + *screen;
+  if (const auto grid = parsed.Value("--grid")) {
+    if (*grid != "0" && *grid != "1" && *grid != "2") return "--grid takes 0, 1 or 2";
+    o.GridMode = (*grid)[0] - '0';
+  }
+  if (const auto ratio = parsed.Value("--ratio")) {
+    try {
+      std::size_t used = 0;
+      o.Ratio = std::stof(*ratio, &used);
+      if (used != ratio->size() || !(o.Ratio > 0 && o.Ratio <= 10)) return "bad --ratio " + *ratio;
+    } catch (const std::exception&) {
+      return "bad --ratio " + *ratio;
     }
   }
-  if (o.Pattern.empty()) return "no pattern file given";
   if (o.Png.empty() && o.Svg.empty()) return "no output given (-o OUT.png or --svg OUT.svg)";
   if (static_cast<long long>(o.Width) * o.Height > kMaxPixels) return "--size is too large";
   return {};
@@ -100,9 +82,12 @@ void DrawPattern(QtSurface& surface, const CanvasView& view, const Drawing& draw
 }  // namespace
 
 int RunRender(const Args& args, std::ostream&, std::ostream& err) {
+  const CommandSpec& command = *FindCommand("render");
+  const ParsedArgs parsed = ParseArgs(command, args);
   RenderOptions options;
-  if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
-    err << "vzkit render: " << problem << "\n" << kUsage;
+  const std::string problem = parsed.Error.empty() ? ParseOptions(parsed, options) : parsed.Error;
+  if (!problem.empty()) {
+    err << "vzkit render: " << problem << "\n" << UsageLine(command);
     return 2;
   }
 

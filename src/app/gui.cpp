@@ -14,6 +14,7 @@
 #include "platform/settings_dialog.h"
 #include "platform/state_dump.h"
 #include "platform/tool_icons.h"
+#include "platform/window_style.h"
 #include "shell/program_folders.h"
 #include "shell/settings_file.h"
 #include "shell/settings_menus.h"
@@ -55,6 +56,7 @@ int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("VZ_Kit");
   QApplication::setDesktopFileName("vzkit");
+  platform::InstallWindowStyle();
   QApplication::setWindowIcon(platform::ProgramIcon());
   QFont font = QApplication::font();
   font.setPixelSize(12);

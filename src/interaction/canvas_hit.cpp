@@ -157,13 +157,17 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
           hit.EdgeIndex = 0;
           break;
         }
+      }
+      // A corner within the tolerance wins over the edges that meet there:
+      // tested edge by edge, a press on corner k would land on edge k - 1.
+      for (int j = 1; j <= n && hit.ShapeIndex == 0; ++j) {
+        const Vertex& v = shape.Vertices[j];
         const Vertex& next = shape.Vertices[j == n ? 1 : j + 1];
         if (DistToSeg(p, v, next) <= tolerance) {
           // The closing edge of an open figure is not drawn, so it is no edge.
           hit.EdgeIndex = (j == n && IsPolylineKind(shape.Kind)) ? 0 : static_cast<std::int16_t>(j);
           hit.ShapeIndex = static_cast<std::int16_t>(i);
           hit.VertexIndex = 0;
-          break;
         }
       }
       if (hit.ShapeIndex == 0 && InShape(shape, p.X, p.Y, mapping))

@@ -87,4 +87,10 @@ void TogglePictureFrame(CanvasSession& session) {
             session.XorColor);
 }
 
+void EraseHoverMarkers(CanvasSession& session) {
+  if (session.State.SnapMarkerShown) ToggleSnapMarker(session);
+  if (session.State.EdgeMarkerShown) ToggleEdgeMarker(session);
+  if (session.State.PictureFrameShown) TogglePictureFrame(session);
+}
+
 }  // namespace vz

@@ -12,4 +12,9 @@ void ToggleSnapMarker(CanvasSession& session);
 void ToggleEdgeMarker(CanvasSession& session);
 void TogglePictureFrame(CanvasSession& session);
 
+// Erases every marker that is shown. Whatever clears the markers' flags
+// without a full redraw must erase them first, or the next hover xors a
+// second copy beside the first and leaves a ghost behind.
+void EraseHoverMarkers(CanvasSession& session);
+
 }  // namespace vz

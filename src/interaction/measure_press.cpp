@@ -2,6 +2,7 @@
 #include "interaction/measure_press.h"
 
 #include "geometry/shape_metrics.h"
+#include "interaction/hover_markers.h"
 
 namespace vz {
 
@@ -64,6 +65,7 @@ void PressMeasureTool(CanvasSession& session) {
     // An angle that cannot be measured keeps its row for the caller to drop.
     if (!ok && kind == kMeasureAngle && table.RowCount == rowsBefore) RemoveRow(table, row);
   }
+  EraseHoverMarkers(session);
   ResetCanvasState(st, session.Surface);
 }
 

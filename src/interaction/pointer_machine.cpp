@@ -373,8 +373,29 @@ void ReplayRelease(CanvasSession& session, int button, int shift, float x, float
 }
 void ReplayDoubleClick(CanvasSession& session) { DoubleClick(session, Source::Player); }
 
+namespace {
+
+// Esc drops a half-drawn polygon, polyline, free cut or rubber band: nothing
+// is added and nothing is marked changed. The action log has no line for
+// it, so while recording the key does nothing; a replay would otherwise go
+// on to build what the user dropped.
+void AbandonFigure(CanvasSession& session) {
+  if (session.AnimationState == kAnimationRecording || Playing(session)) return;
+  const DragModeCode mode = session.State.DragMode;
+  if (mode != kDragPath && mode != kDragRubberBand) return;
+  RedrawCanvas(session);  // wipes the rubber lines and the markers
+  ResetCanvasState(session.State, session.Surface);
+}
+
+}  // namespace
+
 void OnKey(CanvasSession& session, int code) {
   constexpr int kCtrlC = 3;
+  constexpr int kEscape = 27;
+  if (code == kEscape) {
+    AbandonFigure(session);
+    return;
+  }
   CanvasState& st = session.State;
   if (code != kCtrlC || st.Tool > 0 || !st.TempGroupActive) return;
   if (session.Hooks.CopyGroupToClipboard) session.Hooks.CopyGroupToClipboard();

@@ -13,6 +13,8 @@ void OnPress(CanvasSession& session, int button, int shift, float x, float y);
 void OnMove(CanvasSession& session, int button, int shift, float x, float y);
 void OnRelease(CanvasSession& session, int button, int shift, float x, float y);
 void OnDoubleClick(CanvasSession& session);
+// code: the character code; 3 (Ctrl+C) copies the temporary group, 27 (Esc)
+// drops a figure still being drawn.
 void OnKey(CanvasSession& session, int code);
 
 // The player's copies of the first four: they act only while playing, record

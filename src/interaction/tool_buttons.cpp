@@ -1,6 +1,7 @@
 // What each tool button, and the menu items that choose tools, do.
 #include "interaction/tool_buttons.h"
 
+#include "interaction/hover_markers.h"
 #include "model/drawing.h"
 #include "render/drawing_surface.h"
 
@@ -47,9 +48,9 @@ constexpr ButtonEntry kButtons[kToolButtonCount] = {
     {kToolRotationCentre, 42, "設定旋轉中心", "设定旋转中心"},
     {kToolRotate, 43, "旋轉", "旋转"},
     {kToolObliqueScale, 44, "斜向縮放", "斜向缩放"},
-    {kToolEdgeHorizontal, 45, "", ""},
-    {kToolEdgeVertical, 46, "", ""},
-    {kToolLock, 47, "", ""},
+    {kToolEdgeHorizontal, 45, "水平放置", "水平放置"},
+    {kToolEdgeVertical, 46, "垂直放置", "垂直放置"},
+    {kToolLock, 47, "鎖定", "锁定"},
 };
 
 void SetCanvasLineStyle(CanvasSession& session, int style) {
@@ -74,6 +75,18 @@ void FixTemporaryGroup(CanvasSession& session) {
 int ToolHelpText(int button) {
   if (button < 0 || button >= kToolButtonCount) return -1;
   return kButtons[button].Help;
+}
+
+ToolCode ButtonTool(int button) {
+  if (button < 0 || button >= kToolButtonCount) return kToolNone;
+  return kButtons[button].Tool;
+}
+
+int ButtonOfTool(ToolCode tool) {
+  if (tool == kToolNone) return -1;
+  for (int button = 0; button < kToolButtonCount; ++button)
+    if (kButtons[button].Tool == tool) return button;
+  return -1;
 }
 
 std::string ToolTooltip(Script script, int button) {
@@ -165,7 +178,8 @@ void SelectTool(CanvasSession& session, int button) {
       state.Tool = kButtons[button].Tool;
       break;
   }
-  session.State.SnapMarkerShown = false;
+  // Clearing only the flag would leave the marker on the canvas as a ghost.
+  EraseHoverMarkers(session);
 }
 
 void ShowToolHelp(CanvasSession& session, int button) {

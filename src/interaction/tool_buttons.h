@@ -26,7 +26,12 @@ void SelectMeasureTool(CanvasSession& session, ToolCode tool);
 // The colour-pick button Command9.
 void SelectPickColor(CanvasSession& session);
 
-// Tooltip of a button in the given script; empty for buttons 30..32.
+// The tool button 0..32 chooses (kToolNone for the grid and clear buttons),
+// and the button that chooses a tool, -1 for tools no button chooses.
+ToolCode ButtonTool(int button);
+int ButtonOfTool(ToolCode tool);
+
+// Tooltip of a button in the given script.
 std::string ToolTooltip(Script script, int button);
 
 }  // namespace vz

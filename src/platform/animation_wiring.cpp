@@ -21,20 +21,20 @@ constexpr int kFirstButtonHelp = 37;  // help texts 37..41, one per button
 
 }  // namespace
 
-AnimationControls FindAnimationControls(const std::function<QWidget*(const QString&)>& control) {
+AnimationControls AnimationControlsOf(const WindowControls& w) {
   AnimationControls c;
-  for (int i = 0; i < 5; ++i)
-    c.Buttons[i] = qobject_cast<QAbstractButton*>(control(QString("Command6(%1)").arg(i)));
-  c.Speed = qobject_cast<QScrollBar*>(control("HScroll2"));
-  c.PaletteImage = qobject_cast<QLabel*>(control("Picture5(0)"));
+  for (int i = 0; i < 5; ++i) c.Buttons[i] = w.Command6[i];
+  c.Speed = w.HScroll2;
+  c.PaletteImage = w.Picture5[0];
   return c;
 }
 
 AnimationWiring::AnimationWiring(CanvasSession& session, AnimationControls controls,
-                                 QObject* parent)
+                                 CommandTable& commands, QObject* parent)
     : QObject(parent),
       session_(session),
       controls_(controls),
+      commands_(commands),
       clock_([this] {
         const int before = animation_.StepIndex;
         PlaybackTick(session_, animation_);
@@ -48,7 +48,7 @@ AnimationWiring::AnimationWiring(CanvasSession& session, AnimationControls contr
   for (int i = 0; i < 5; ++i) {
     QAbstractButton* button = controls_.Buttons[i];
     if (button == nullptr) continue;
-    connect(button, &QAbstractButton::clicked, this, [this, i] { Button(i); });
+    commands_.Bind({ControlArray::Command6, i}, [this, i] { Button(i); });
     button->installEventFilter(this);
   }
   // The bar shows 50 from the layout pass, but the delay stays at its start
@@ -94,7 +94,7 @@ void AnimationWiring::SyncButtons() {
   const auto set = [this](int i, bool visible, bool enabled) {
     if (controls_.Buttons[i] == nullptr) return;
     controls_.Buttons[i]->setVisible(visible);
-    controls_.Buttons[i]->setEnabled(enabled);
+    commands_.SetAvailable({ControlArray::Command6, i}, enabled);
   };
   set(kRecord, true, b.RecordEnabled);
   set(kStop, true, b.StopEnabled);
@@ -128,12 +128,6 @@ Color AnimationWiring::PaletteImageColour(float x, float y) const {
   const QPoint at(static_cast<int>(x), static_cast<int>(y));
   if (!image.valid(at)) return recorded;
   return FromQRgb(image.pixel(at));
-}
-
-AnimationWiring* BindAnimationControls(CanvasSession& session,
-                                       const std::function<QWidget*(const QString&)>& control,
-                                       QObject* parent) {
-  return new AnimationWiring(session, FindAnimationControls(control), parent);
 }
 
 }  // namespace vz::platform

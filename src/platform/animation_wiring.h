@@ -12,24 +12,29 @@
 
 #include "animation/animation.h"
 #include "interaction/canvas_session.h"
+#include "platform/command_table.h"
 #include "platform/qt_clock.h"
+#include "platform/window_controls.h"
 
 namespace vz::platform {
 
-// The controls by their design names; any of them may be missing.
+// The controls of the animation frame; any of them may be missing.
 struct AnimationControls {
   std::array<QAbstractButton*, 5> Buttons{};  // Command6(0..4)
   QScrollBar* Speed = nullptr;                // HScroll2
   QLabel* PaletteImage = nullptr;             // Picture5(0), for replayed colour picks
 };
 
-AnimationControls FindAnimationControls(const std::function<QWidget*(const QString&)>& control);
+AnimationControls AnimationControlsOf(const WindowControls& controls);
 
 class AnimationWiring : public QObject {
   Q_OBJECT
 
  public:
-  AnimationWiring(CanvasSession& session, AnimationControls controls, QObject* parent = nullptr);
+  // Binds the buttons Command6(0..4) as commands; their enabling follows the
+  // player's state.
+  AnimationWiring(CanvasSession& session, AnimationControls controls, CommandTable& commands,
+                  QObject* parent = nullptr);
   ~AnimationWiring() override;
   AnimationWiring(const AnimationWiring&) = delete;
   AnimationWiring& operator=(const AnimationWiring&) = delete;
@@ -53,13 +58,9 @@ class AnimationWiring : public QObject {
 
   CanvasSession& session_;
   AnimationControls controls_;
+  CommandTable& commands_;
   Animation animation_;
   QtPlaybackClock clock_;
 };
-
-// Looks the controls up and binds them; the wiring is a child of `parent`.
-AnimationWiring* BindAnimationControls(CanvasSession& session,
-                                       const std::function<QWidget*(const QString&)>& control,
-                                       QObject* parent);
 
 }  // namespace vz::platform

@@ -7,8 +7,10 @@
 namespace vz::platform {
 
 int CanvasKeyCode(int qtKey, int shift) {
+  constexpr int kEscapeCode = 27;
   if ((shift & kCtrlKey) != 0 && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
     return qtKey - Qt::Key_A + 1;
+  if (qtKey == Qt::Key_Escape) return kEscapeCode;
   return qtKey;
 }
 

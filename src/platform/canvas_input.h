@@ -35,7 +35,7 @@ class CanvasInput : public QObject {
 };
 
 // The character code the canvas key handler expects: control characters for
-// Ctrl+letter (Ctrl+C is 3), else the key's own code.
+// Ctrl+letter (Ctrl+C is 3) and Esc (27), else the key's own code.
 int CanvasKeyCode(int qtKey, int shift);
 
 }  // namespace vz::platform

@@ -3,23 +3,21 @@
 #include "platform/main_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QStandardPaths>
 #include <filesystem>
 
+#include "geometry/measure_table.h"
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
-#include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
+#include "platform/window_style.h"
 #include "shell/measure_text_binding.h"
 #include "shell/program_folders.h"
 #include "shell/settings_menus.h"
@@ -37,35 +35,41 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
       view_(controls_, [this] { RedrawCanvas(); }),
       host_(this) {
   setObjectName("Form1");
+  // Before the menu bar, which asks the style for its pictures. The menu bar
+  // belongs to the window design and the layout counts it, so it stays in the
+  // window even on desktops with a global menu; not asking the desktop for
+  // one (over its message bus) also spares start-up a slow round trip.
+  InstallWindowStyle();
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   setWindowIcon(ProgramIcon());
   BuildMenus();
   BuildControls();
-  if (auto* note = qobject_cast<NoteBox*>(Control("Text2"))) {
-    note->SetScriptSource([this] { return settings_.Language; });
-  }
+  commands_ = new CommandTable(controls_, this);
+  controls_.Text2->SetScriptSource([this] { return settings_.Language; });
   WatchForHelp();
   host_.SetScriptSource([this] { return settings_.Language; });
   session_.MessageHost = &host_;
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
+  session_.Hooks.NewPattern = [this] { ClearPattern(); };
+  BindShellCommands();
   WireTools();
 }
 
 void MainWindow::WireTools() {
-  const auto control = [this](const QString& name) { return Control(name); };
-  const auto menuItem = [this](const QString& name) { return MenuItem(name); };
-  wiring_ = new ToolWiring(session_, FindToolControls(control, menuItem), this);
-  input_ = new CanvasInput(session_, qobject_cast<CanvasWidget*>(Canvas()), this);
+  ToolControls tools = ToolControlsOf(controls_);
+  tools.MakeList = [this](int index) { return MakeParameterList(index); };
+  wiring_ = new ToolWiring(session_, tools, *commands_, this);
+  input_ = new CanvasInput(session_, controls_.Picture1, this);
   connect(wiring_, &ToolWiring::canvasChanged, this, &MainWindow::AfterCanvasEvent);
   connect(input_, &CanvasInput::canvasChanged, wiring_, &ToolWiring::SyncControls);
-  AnimationWiring* animation = BindAnimationControls(session_, control, this);
+  AnimationWiring* animation =
+      new AnimationWiring(session_, AnimationControlsOf(controls_), *commands_, this);
   // A replayed step may change the palettes, lists and read-outs.
   connect(animation, &AnimationWiring::stepped, wiring_, &ToolWiring::SyncControls);
-  for (int i = 0; i < 2; ++i) {
-    if (QAbstractButton* toggle = qobject_cast<QAbstractButton*>(Control(IndexedName("Command2", i))))
-      connect(toggle, &QAbstractButton::clicked, this, [this, i] { ToggleSidePanel(i); });
-  }
+  for (int i = 0; i < 2; ++i)
+    commands_->Bind({ControlArray::Command2, i}, [this, i] { ToggleSidePanel(i); });
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -77,48 +81,44 @@ void MainWindow::AfterCanvasEvent() {
 MainWindow::~MainWindow() = default;
 
 QAbstractButton* MainWindow::ToolButton(int button) const {
-  return qobject_cast<QAbstractButton*>(Control(IndexedName("Command10", button)));
+  return qobject_cast<QAbstractButton*>(controls_.Widget({ControlArray::Command10, button}));
 }
 
-QListWidget* MainWindow::ParameterList(int number) const {
-  return qobject_cast<QListWidget*>(Control(QString("List%1").arg(number)));
-}
-
-QScrollBar* MainWindow::ScrollBar(const QString& name) const {
-  return qobject_cast<QScrollBar*>(Control(name));
-}
+CanvasWidget* MainWindow::Canvas() const { return controls_.Picture1; }
 
 void MainWindow::Load(QSize screenSize) {
   LayoutPass(screenSize);
-  ApplyCaptions(view_, settings_.Language);
+  ApplyCaptions(view_, settings_.Language);  // it also shows the greeting, help 100
   ApplyStartupDefaults();
   FillMusicList();
   setWindowTitle(QString::fromStdString(UiText(settings_.Language, 2)));
-  ShowHelp(100);
+  emit helpShown(100);
 }
 
 void MainWindow::LayoutPass(QSize screenSize) {
-  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio);
+  // The frame holds the animation buttons and, side by side, the read-outs.
+  const int readouts = controls_.Label1[1]->geometry().right() + 1 + 4;
+  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio, readouts);
   session_.View = layout_.View;
   panel_ = SidePanel{};
   PlaceControls();
   session_.Grid.GridColour = kGridGreen;
 
   struct Bar {
-    const char* name;
+    QScrollBar* bar;
     int maximum, value;
   };
-  for (const Bar& bar : {Bar{"HScroll3", 100, 50}, Bar{"HScroll1", 0, 0}, Bar{"HScroll2", 100, 50},
-                         Bar{"HScroll4", 100, 50}, Bar{"VScroll4", 100, 50}}) {
-    if (QScrollBar* scroll = ScrollBar(bar.name)) {
-      const QSignalBlocker quiet(scroll);
-      scroll->setRange(0, bar.maximum);
-      scroll->setValue(bar.value);
-    }
+  for (const Bar& bar : {Bar{controls_.HScroll3, 100, 50}, Bar{controls_.HScroll1, 0, 0},
+                         Bar{controls_.HScroll2, 100, 50}, Bar{controls_.HScroll4, 100, 50},
+                         Bar{controls_.VScroll4, 100, 50}}) {
+    if (bar.bar == nullptr) continue;
+    const QSignalBlocker quiet(bar.bar);
+    bar.bar->setRange(0, bar.maximum);
+    bar.bar->setValue(bar.value);
   }
   ApplyMenuChecks(view_, settings_);
   // The canvas may keep its size while the vertical scale changes.
-  if (auto* canvas = qobject_cast<CanvasWidget*>(Canvas())) canvas->ApplyViewAndRedraw();
+  if (controls_.Picture1 != nullptr) controls_.Picture1->ApplyViewAndRedraw();
 }
 
 void MainWindow::ApplyStartupDefaults() {
@@ -126,15 +126,8 @@ void MainWindow::ApplyStartupDefaults() {
   StartSession(session_);
   session_.Language = settings_.Language;
   session_.Grid.GridMode = 0;
-  if (auto* swatch = qobject_cast<QLabel*>(Control("Picture5(1)"))) {
-    QImage colour(swatch->width() - 2, swatch->height() - 2, QImage::Format_RGB32);
-    colour.fill(ToQColor(session_.Palette.CurrentColor));
-    swatch->setPixmap(QPixmap::fromImage(colour));
-  }
-  view_.SetListRows("List1", session_.Lists.Sides.Rows);
-  view_.SetListRows("List2", session_.Lists.Sizes.Rows);
-  MenuItem("Undo")->setEnabled(false);
-  MenuItem("Redo")->setEnabled(false);
+  view_.SetListRows(Control::List1, session_.Lists.Sides.Rows);
+  view_.SetListRows(Control::List2, session_.Lists.Sizes.Rows);
   session_.MeasureTableShown = false;
   ClearTable(session_.Measurements);
   wiring_->SyncControls();
@@ -148,7 +141,7 @@ void MainWindow::FillMusicList() {
        std::filesystem::directory_iterator(MusicFolder(programFolder_), error)) {
     if (entry.is_regular_file(error)) listing.push_back(entry.path().filename().string());
   }
-  view_.SetListRows("Combo1", MusicListRows(listing));
+  view_.SetListRows(Control::Combo1, MusicListRows(listing));
 }
 
 void MainWindow::RedrawCanvas() {
@@ -176,30 +169,39 @@ void MainWindow::ChooseRatio(float ratio) {
   RedrawCanvas();
 }
 
+void MainWindow::ClearPattern() {
+  ClearCanvasCommand(session_);
+  session_.Modified = false;
+  ClearTable(session_.Measurements);
+  session_.MeasureTableShown = false;
+  wiring_->SyncControls();
+  ShowHelp(100);
+}
+
 void MainWindow::WatchForHelp() {
-  for (const QString& name : controls_.WidgetNames()) {
-    if (HelpKeyForControl(name.toStdString()) >= 0) Control(name)->installEventFilter(this);
+  for (ControlRef control : AllControls()) {
+    if (HelpKeyForControl(control) < 0) continue;
+    if (QWidget* widget = controls_.Widget(control)) {
+      widget->installEventFilter(this);
+      helpControls_.emplace(widget, control);
+    }
   }
   // A press in the help box sends the keyboard back to the canvas.
-  if (auto* help = qobject_cast<QPlainTextEdit*>(Control("Text1"))) {
-    help->viewport()->installEventFilter(this);
-  }
+  controls_.Text1->viewport()->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) PlaceControls();
   if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
-  auto* help = qobject_cast<QPlainTextEdit*>(Control("Text1"));
-  if (help != nullptr && watched == help->viewport()) {
+  if (watched == controls_.Text1->viewport()) {
     if (QWidget* canvas = Canvas()) canvas->setFocus();
     return true;
   }
   const auto* press = static_cast<QMouseEvent*>(event);
-  if (press->button() == Qt::RightButton) {
-    const int key = HelpKeyForControl(watched->objectName().toStdString());
-    if (key >= 0) {
-      ShowHelp(key);
-      return true;  // a right press never selects a tool
-    }
+  const auto help = helpControls_.find(watched);
+  if (press->button() == Qt::RightButton && help != helpControls_.end()) {
+    ShowHelp(HelpKeyForControl(help->second));
+    return true;  // a right press never selects a tool
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -237,12 +239,34 @@ void MainWindow::ShowAbout() {
   about_->Present();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_) {
-    closing_ = true;
-    ExitProgram(session_.Modified, host_, settings_.Language, save_);
+void MainWindow::SetSaveHandler(std::function<bool()> save) {
+  save_ = std::move(save);
+  if (save_) {
+    commands_->Bind(MenuItem::SaveOld, [this] { save_(); });
+  } else {
+    commands_->Unbind(MenuItem::SaveOld);
   }
-  event->accept();
+}
+
+bool MainWindow::AskToSaveChanges() {
+  return AskToSave(session_.Modified, host_, settings_.Language, save_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The question is modal; a second close request while it is up (the window
+  // manager's button pressed twice) must not ask again or close under it.
+  if (askingToClose_) {
+    event->ignore();
+    return;
+  }
+  askingToClose_ = true;
+  const bool mayClose = ExitProgram(session_.Modified, host_, settings_.Language, save_);
+  askingToClose_ = false;
+  if (mayClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace vz::platform

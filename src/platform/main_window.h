@@ -1,21 +1,21 @@
 // The main window: every control of the window design, placed by the layout
 // pass and captioned by the shell's caption pass. Behaviour lives in the
-// headless shell and interaction code; the window forwards to it and offers
-// its controls by name to whoever wires the tools and palettes.
+// headless shell and interaction code; the window forwards to it. Features
+// reach the controls through Controls() and make their menu items and
+// buttons work by binding handlers in Commands().
 #pragma once
 
 #include <QAbstractButton>
-#include <QListWidget>
 #include <QMainWindow>
-#include <QScrollBar>
 #include <functional>
-#include <memory>
+#include <map>
 #include <string>
 
 #include "interaction/canvas_session.h"
-#include "platform/control_registry.h"
+#include "platform/command_table.h"
 #include "platform/message_host.h"
 #include "platform/qt_shell_view.h"
+#include "platform/window_controls.h"
 #include "shell/layout.h"
 #include "shell/settings_file.h"
 #include "shell/side_panel.h"
@@ -24,6 +24,7 @@ namespace vz::platform {
 
 class AboutDialog;
 class CanvasInput;
+class CanvasWidget;
 class ToolWiring;
 
 class MainWindow : public QMainWindow {
@@ -46,14 +47,11 @@ class MainWindow : public QMainWindow {
   // history, grid off, sides and size lists filled.
   void ApplyStartupDefaults();
 
-  // Controls by their design names, for the wiring of later features.
-  QWidget* Control(const QString& name) const { return controls_.Widget(name); }
-  QAction* MenuItem(const QString& name) const { return controls_.Action(name); }
+  const WindowControls& Controls() const { return controls_; }
+  QAction* Action(MenuItem item) const { return controls_.Action(item); }
   QAbstractButton* ToolButton(int button) const;  // Command10(0..32)
-  QListWidget* ParameterList(int number) const;   // List1..List4
-  QWidget* Canvas() const { return controls_.Widget("Picture1"); }
-  const ControlRegistry& Controls() const { return controls_; }
-  QScrollBar* ScrollBar(const QString& name) const;
+  CanvasWidget* Canvas() const;
+  CommandTable& Commands() { return *commands_; }
 
   CanvasSession& Session() { return session_; }
   ShellView& View() { return view_; }
@@ -61,21 +59,23 @@ class MainWindow : public QMainWindow {
   const MainLayout& Layout() const { return layout_; }
   const ScreenSettings& Settings() const { return settings_; }
   const std::string& ProgramFolderPath() const { return programFolder_; }
-  // The binding of the tool controls to the session; present from construction.
   ToolWiring& Tools() { return *wiring_; }
 
-  // Saves the pattern when the user answers Yes to the exit prompt. Until the
-  // document commands install one, nothing is saved.
-  void SetSaveHandler(std::function<void()> save) { save_ = std::move(save); }
+  // Saving the pattern, bound by the document commands: it answers whether
+  // the pattern was saved. It also becomes the SaveOld command. Until one is
+  // set, the save questions offer no Yes, since nothing could be saved.
+  void SetSaveHandler(std::function<bool()> save);
+
+  // Message 7 while the pattern has unsaved changes; false when the user
+  // cancelled or the save failed, so the caller must not go on. For the
+  // exit and for the commands that replace the pattern (OpenNew, OpenPtn).
+  bool AskToSaveChanges();
 
   void ShowHelp(int key);
   void SetLanguage(Script script);
   void ChooseRatio(float ratio);
 
  signals:
-  void toolButtonClicked(int button);
-  // Menu items whose commands belong to other parts of the program.
-  void menuItemTriggered(const QString& name);
   void helpShown(int key);
 
  protected:
@@ -85,12 +85,14 @@ class MainWindow : public QMainWindow {
  private:
   // main_window_menus.cpp
   void BuildMenus();
-  void OnMenuItem(const QString& name);
+  void BindShellCommands();
   // main_window_panels.cpp
   void BuildControls();
   void BuildBottomRow(QWidget* parent);
   void BuildRightColumn(QWidget* parent);
+  QListWidget* MakeParameterList(int index);
   void PlaceControls();
+  void ToggleSidePanel(int button);
   // main_window.cpp
   void WatchForHelp();
   void FillMusicList();
@@ -98,25 +100,26 @@ class MainWindow : public QMainWindow {
   void OpenHandbook();
   void StartCalculator();
   void ShowAbout();
+  void ClearPattern();
   void WireTools();
   void AfterCanvasEvent();
-  // main_window_panels.cpp
-  void ToggleSidePanel(int button);
 
   ScreenSettings settings_;
   std::string settingsPath_;
   std::string programFolder_;
-  ControlRegistry controls_;
+  WindowControls controls_;
   QtShellView view_;
   MessageHost host_;
   CanvasSession session_;
   MainLayout layout_;
   SidePanel panel_;
-  std::function<void()> save_;
+  std::function<bool()> save_;
+  CommandTable* commands_ = nullptr;
   AboutDialog* about_ = nullptr;
   ToolWiring* wiring_ = nullptr;
   CanvasInput* input_ = nullptr;
-  bool closing_ = false;
+  std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
+  bool askingToClose_ = false;
 };
 
 }  // namespace vz::platform

@@ -1,19 +1,24 @@
 // The controls of the main window and their places. The regions come from
 // the layout pass; the insides of the small frames are fixed pixel positions
 // of the window design.
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/canvas_widget.h"
 #include "platform/main_window.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
+#include "platform/window_style.h"
 #include "shell/side_panel.h"
+#include "shell/window_fit.h"
 
 namespace vz::platform {
 
@@ -24,14 +29,17 @@ constexpr int kFrameTitleHeight = 13;
 
 QGroupBox* NewFrame(QWidget* parent) {
   auto* frame = new QGroupBox(parent);
-  frame->setFlat(false);
+  MarkDesignFrame(frame);
   return frame;
 }
 
-QToolButton* NewPictureButton(QWidget* parent, const QIcon& icon, QRect geometry) {
+// The icon is painted for the button's own size, less its frame.
+QToolButton* NewPictureButton(QWidget* parent, const std::function<QIcon(QSize)>& icon,
+                              QRect geometry) {
   auto* button = new QToolButton(parent);
-  button->setIcon(icon);
-  button->setIconSize(geometry.size() - QSize(4, 4));
+  const QSize iconSize = (geometry.isEmpty() ? QSize(24, 22) : geometry.size()) - QSize(4, 4);
+  button->setIcon(icon(iconSize));
+  button->setIconSize(iconSize);
   button->setGeometry(geometry);
   button->setAutoRaise(false);
   button->setFocusPolicy(Qt::NoFocus);
@@ -64,6 +72,16 @@ QListWidget* NewOneRowList(QWidget* parent, QRect geometry) {
   return list;
 }
 
+// Wide enough for the longest read-out: three digits before the point and
+// three after it, a sign, and the widest prefix.
+int ReadoutWidth() {
+  const QFontMetrics metrics(QApplication::font());
+  int width = 0;
+  for (const char* sample : {"X=-888.888", "Y=-888.888", "R=888.888", "A=888.888"})
+    width = std::max(width, metrics.horizontalAdvance(QString::fromLatin1(sample)));
+  return width + 2;
+}
+
 void SetGeometry(QWidget* widget, const PixelRect& rect) {
   if (widget != nullptr) widget->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
 }
@@ -73,92 +91,76 @@ void SetGeometry(QWidget* widget, const PixelRect& rect) {
 void MainWindow::BuildControls() {
   auto* client = new QWidget(this);
   setCentralWidget(client);
-  // Compact frames: the design gives each small frame only 73 pixels.
-  client->setStyleSheet(
-      "QGroupBox { border: 1px solid #8c8c8c; border-radius: 2px; margin-top: 6px; "
-      "font-size: 11px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+  client->installEventFilter(this);  // a resize fits the regions to it
+  WindowControls& c = controls_;
 
-  auto* canvas = new CanvasWidget(client);
-  canvas->UseView(&session_.View);
-  session_.Surface = &canvas->Surface();
-  connect(canvas, &CanvasWidget::redrawRequested, this, [this] { RedrawCanvas(); });
-  controls_.Add("Picture1", canvas);
+  c.Picture1 = new CanvasWidget(client);
+  c.Picture1->UseView(&session_.View);
+  session_.Surface = &c.Picture1->Surface();
 
-  auto* horizontal = new QScrollBar(Qt::Horizontal, client);
-  auto* vertical = new QScrollBar(Qt::Vertical, client);
-  controls_.Add("HScroll4", horizontal);
-  controls_.Add("VScroll4", vertical);
-  new CanvasScrollController(horizontal, vertical, canvas, this);
+  c.HScroll4 = new QScrollBar(Qt::Horizontal, client);
+  c.VScroll4 = new QScrollBar(Qt::Vertical, client);
+  new CanvasScrollController(c.HScroll4, c.VScroll4, c.Picture1, this);
 
   // Courseware page buttons and label, shown while a courseware is open.
-  auto* autoPlay = new QPushButton("Auto", client);
-  auto* next = new QPushButton(">", client);
-  auto* previous = new QPushButton("<", client);
-  auto* page = new QLabel(client);
-  controls_.Add("Command8", autoPlay);
-  controls_.Add("Command4", next);
-  controls_.Add("Command5", previous);
-  controls_.Add("Label2", page);
-  for (QWidget* widget : {static_cast<QWidget*>(autoPlay), static_cast<QWidget*>(next),
-                          static_cast<QWidget*>(previous), static_cast<QWidget*>(page)}) {
+  c.Command8 = new QPushButton("Auto", client);
+  c.Command4 = new QPushButton(">", client);
+  c.Command5 = new QPushButton("<", client);
+  c.Label2 = new QLabel(client);
+  for (QWidget* widget : {static_cast<QWidget*>(c.Command8), static_cast<QWidget*>(c.Command4),
+                          static_cast<QWidget*>(c.Command5), static_cast<QWidget*>(c.Label2)}) {
     widget->setFocusPolicy(Qt::NoFocus);
     widget->hide();
   }
 
-  for (int i = 0; i < 2; ++i) {
-    auto* toggle = NewPictureButton(client, SidePanelIcon(i), QRect(0, 0, 18, 18));
-    controls_.Add(IndexedName("Command2", i), toggle);
-  }
+  for (int i = 0; i < 2; ++i)
+    c.Command2[i] = NewPictureButton(
+        client, [i](QSize size) { return SidePanelIcon(i, size); }, QRect(0, 0, 18, 18));
 
   BuildBottomRow(client);
   BuildRightColumn(client);
+  for (ControlRef control : AllControls())
+    if (QObject* object = c.Object(control))
+      object->setObjectName(QString::fromStdString(DesignName(control)));
 }
 
 void MainWindow::BuildBottomRow(QWidget* parent) {
   const int top = kFrameTitleHeight + 2;
+  WindowControls& c = controls_;
 
   // Music.
-  auto* music = NewFrame(parent);
-  controls_.Add("Frame2", music);
-  auto* chooser = new QComboBox(music);
-  chooser->setGeometry(4, top, 78, 22);
-  chooser->setFocusPolicy(Qt::NoFocus);
-  controls_.Add("Combo1", chooser);
-  for (int i = 0; i < 4; ++i) {
-    auto* button = NewPictureButton(music, MusicButtonIcon(i), QRect(4 + i * 20, top + 27, 19, 19));
-    controls_.Add(IndexedName("Command7", i), button);
-  }
+  c.Frame2 = NewFrame(parent);
+  c.Combo1 = new QComboBox(c.Frame2);
+  c.Combo1->setGeometry(4, top, 78, 22);
+  c.Combo1->setFocusPolicy(Qt::NoFocus);
+  for (int i = 0; i < 4; ++i)
+    c.Command7[i] = NewPictureButton(
+        c.Frame2, [i](QSize size) { return MusicButtonIcon(i, size); },
+        QRect(4 + i * 20, top + 27, 19, 19));
 
   // Colour palette.
-  auto* palette = NewFrame(parent);
-  controls_.Add("Frame1", palette);
-  controls_.Add("Picture5(0)", NewPicture(palette, ColourCellImage(52, 52), QRect(4, top, 54, 54)));
+  c.Frame1 = NewFrame(parent);
+  c.Picture5[0] = NewPicture(c.Frame1, ColourCellImage(52, 52), QRect(4, top, 54, 54));
   QImage swatch(30, 21, QImage::Format_RGB32);
   swatch.fill(ToQColor(0xFFAA00));
-  controls_.Add("Picture5(1)", NewPicture(palette, swatch, QRect(60, top, 32, 23)));
-  auto* brightness = new QScrollBar(Qt::Horizontal, palette);
-  brightness->setGeometry(60, top + 25, 32, 12);
-  controls_.Add("HScroll3", brightness);
-  auto* pick = NewPictureButton(palette, ColourPickIcon(), QRect(67, top + 38, 18, 17));
-  controls_.Add("Command9", pick);
+  c.Picture5[1] = NewPicture(c.Frame1, swatch, QRect(60, top, 32, 23));
+  c.HScroll3 = new QScrollBar(Qt::Horizontal, c.Frame1);
+  c.HScroll3->setGeometry(60, top + 25, 32, 12);
+  c.Command9 = NewPictureButton(c.Frame1, ColourPickIcon, QRect(67, top + 38, 18, 17));
 
   // Fill and line styles.
-  auto* styles = NewFrame(parent);
-  controls_.Add("Frame4", styles);
+  c.Frame4 = NewFrame(parent);
   for (int i = 1; i <= 8; ++i) {
     const QRect cell(4 + ((i - 1) % 4) * 31, top + ((i - 1) / 4) * 18, 30, 17);
-    controls_.Add(IndexedName("Picture3", i),
-                  NewPicture(styles, FillStyleSwatch(i - 1, 28, 15), cell));
+    c.Picture3[i] = NewPicture(c.Frame4, FillStyleSwatch(i - 1, 28, 15), cell);
   }
   for (int i = 1; i <= 6; ++i) {
     const QRect cell(4 + (i - 1) * 21, top + 38, 20, 14);
-    controls_.Add(IndexedName("Picture4", i), NewPicture(styles, LineStyleSwatch(i, 18, 12), cell));
+    c.Picture4[i] = NewPicture(c.Frame4, LineStyleSwatch(i, 18, 12), cell);
   }
 
   // Tools: three rows of eleven picture buttons.
-  auto* tools = NewFrame(parent);
-  controls_.Add("Frame3", tools);
+  c.Frame3 = NewFrame(parent);
   // Design position (row, column) of every button, rows and columns from 1.
   static const int kPlaces[33][2] = {
       {2, 1}, {2, 4}, {3, 8}, {1, 2}, {2, 3}, {3, 9},  {2, 2},  {3, 2},  {1, 3},  {3, 5},  {1, 1},
@@ -169,73 +171,77 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
     const QRect cell(4 + (kPlaces[i][1] - 1) * kToolButtonSize,
                      toolsTop + (kPlaces[i][0] - 1) * kToolButtonSize, kToolButtonSize,
                      kToolButtonSize);
-    auto* button = NewPictureButton(tools, ToolIcon(i), cell);
-    controls_.Add(IndexedName("Command10", i), button);
-    connect(button, &QToolButton::clicked, this, [this, i] { emit toolButtonClicked(i); });
+    c.Command10[i] = NewPictureButton(
+        c.Frame3, [i](QSize size) { return ToolIcon(i, size); }, cell);
   }
-  // The one-row parameter lists open beside the buttons that use them.
-  const QRect listPlace(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0);
-  for (int n = 1; n <= 4; ++n) {
-    controls_.Add(QString("List%1").arg(n), NewOneRowList(tools, listPlace));
-  }
+  // The one-row parameter lists are built when a tool first opens one.
 
   // Animation.
-  auto* animation = NewFrame(parent);
-  controls_.Add("Frame6", animation);
-  for (int i = 0; i < 5; ++i) {
-    auto* button =
-        NewPictureButton(animation, AnimationButtonIcon(i), QRect(4 + i * 20, top, 19, 19));
-    controls_.Add(IndexedName("Command6", i), button);
-  }
-  auto* speed = new QScrollBar(Qt::Horizontal, animation);
-  speed->setGeometry(4, top + 22, 99, 12);
-  controls_.Add("HScroll2", speed);
+  c.Frame6 = NewFrame(parent);
+  for (int i = 0; i < 5; ++i)
+    c.Command6[i] = NewPictureButton(
+        c.Frame6, [i](QSize size) { return AnimationButtonIcon(i, size); },
+        QRect(4 + i * 20, top, 19, 19));
+  const int readout = ReadoutWidth();
+  c.HScroll2 = new QScrollBar(Qt::Horizontal, c.Frame6);
+  c.HScroll2->setGeometry(4, top + 22, std::max(99, 2 * readout + 2), 12);
   for (int i = 0; i < 2; ++i) {
-    auto* readout = new QLabel(animation);
-    readout->setGeometry(4 + i * 50, top + 37, 49, 16);
-    controls_.Add(IndexedName("Label1", i), readout);
+    c.Label1[i] = new QLabel(c.Frame6);
+    c.Label1[i]->setGeometry(4 + i * (readout + 2), top + 37, readout, 16);
   }
 
   // Help box: shows texts, takes no typing.
-  auto* help = new QPlainTextEdit(parent);
-  help->setReadOnly(true);
-  help->setFocusPolicy(Qt::NoFocus);
-  help->setUndoRedoEnabled(false);
-  help->setStyleSheet("QPlainTextEdit { background: #FFFFE8; }");
-  controls_.Add("Text1", help);
+  c.Text1 = new QPlainTextEdit(parent);
+  c.Text1->setReadOnly(true);
+  c.Text1->setFocusPolicy(Qt::NoFocus);
+  c.Text1->setUndoRedoEnabled(false);
+  QPalette paper = c.Text1->palette();
+  paper.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE8));
+  c.Text1->setPalette(paper);
+}
+
+QListWidget* MainWindow::MakeParameterList(int index) {
+  // It opens beside the buttons that use it.
+  const int toolsTop = (kBottomRowHeight - 3 * kToolButtonSize) / 2 + 1;
+  QListWidget* list = NewOneRowList(
+      controls_.Frame3, QRect(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0));
+  QListWidget** members[] = {&controls_.List1, &controls_.List2, &controls_.List3,
+                             &controls_.List4};
+  *members[index] = list;
+  const ControlRef control =
+      std::array{Control::List1, Control::List2, Control::List3, Control::List4}[index];
+  list->setObjectName(QString::fromStdString(DesignName(control)));
+  view_.Restore(control);
+  return list;
 }
 
 void MainWindow::BuildRightColumn(QWidget* parent) {
-  auto* note = new NoteBox(parent);
-  controls_.Add("Text2", note);
+  WindowControls& c = controls_;
+  c.Text2 = new NoteBox(parent);
 
-  auto* library = NewFrame(parent);
-  controls_.Add("Frame5", library);
-  auto* preview = new QLabel(library);
-  preview->setAutoFillBackground(true);
-  QPalette white = preview->palette();
+  c.Frame5 = NewFrame(parent);
+  c.Picture2 = new QLabel(c.Frame5);
+  c.Picture2->setAutoFillBackground(true);
+  QPalette white = c.Picture2->palette();
   white.setColor(QPalette::Window, Qt::white);
-  preview->setPalette(white);
-  preview->setFrameShape(QFrame::Box);
-  controls_.Add("Picture2", preview);
-  for (int i = 0; i < 3; ++i) {
-    auto* button = NewPictureButton(library, LibraryButtonIcon(i), QRect());
-    controls_.Add(IndexedName("Command3", i), button);
-  }
-  controls_.Add("HScroll1", new QScrollBar(Qt::Horizontal, library));
-  library->hide();
+  c.Picture2->setPalette(white);
+  c.Picture2->setFrameShape(QFrame::Box);
+  for (int i = 0; i < 3; ++i)
+    c.Command3[i] = NewPictureButton(
+        c.Frame5, [i](QSize size) { return LibraryButtonIcon(i, size); }, QRect());
+  c.HScroll1 = new QScrollBar(Qt::Horizontal, c.Frame5);
+  c.Frame5->hide();
 
-  auto* table = NewFrame(parent);
-  controls_.Add("Frame7", table);
+  c.Frame7 = NewFrame(parent);
   for (int row = 1; row <= 10; ++row) {
-    auto* label = new QLabel(table);
+    auto* label = new QLabel(c.Frame7);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
-    controls_.Add(IndexedName("Label4", row), label);
+    c.Label4[row] = label;
   }
-  table->hide();
+  c.Frame7->hide();
 }
 
 void MainWindow::ToggleSidePanel(int button) {
@@ -247,51 +253,69 @@ void MainWindow::ToggleSidePanel(int button) {
 }
 
 void MainWindow::PlaceControls() {
-  const MainLayout l = PlaceSidePanel(layout_, panel_);
-  if (QWidget* note = Control("Text2")) note->setVisible(panel_.NoteShown);
-  if (QWidget* library = Control("Frame5"))
-    library->setVisible(panel_.NoteShown && panel_.LibraryShown);
-  static const std::pair<const char*, PixelRect MainLayout::*> kRects[] = {
-      {"Text2", &MainLayout::Text2},       {"Frame5", &MainLayout::Frame5},
-      {"Frame2", &MainLayout::Frame2},     {"Frame1", &MainLayout::Frame1},
-      {"Frame4", &MainLayout::Frame4},     {"Frame3", &MainLayout::Frame3},
-      {"Frame6", &MainLayout::Frame6},     {"Text1", &MainLayout::Text1},
-      {"Frame7", &MainLayout::Frame7},     {"Picture1", &MainLayout::Picture1},
-      {"HScroll4", &MainLayout::HScroll4}, {"VScroll4", &MainLayout::VScroll4},
-      {"Command8", &MainLayout::Command8}, {"Command4", &MainLayout::Command4},
-      {"Command5", &MainLayout::Command5}, {"Picture2", &MainLayout::Picture2},
-      {"HScroll1", &MainLayout::HScroll1}};
-  for (const auto& [name, member] : kRects) SetGeometry(Control(name), l.*member);
-  for (int i = 0; i < 3; ++i) SetGeometry(Control(IndexedName("Command3", i)), l.Command3[i]);
+  // Until the window is shown its client area has no real size yet; the
+  // layout pass's places stand, and the first resize fits them if need be.
+  const QWidget* client = centralWidget();
+  const MainLayout panelled = PlaceSidePanel(layout_, panel_);
+  const MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown,
+                                                         client->width(), client->height())
+                                           : panelled;
+  const PixelSize minimum = MinimumClientSize(panelled, panel_.NoteShown);
+  if (client->minimumSize() != QSize(minimum.Width, minimum.Height))
+    centralWidget()->setMinimumSize(minimum.Width, minimum.Height);
+  WindowControls& c = controls_;
+  c.Text2->setVisible(panel_.NoteShown);
+  c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown);
+  const std::pair<QWidget*, PixelRect> places[] = {{c.Text2, l.Text2},
+                                                   {c.Frame5, l.Frame5},
+                                                   {c.Frame2, l.Frame2},
+                                                   {c.Frame1, l.Frame1},
+                                                   {c.Frame4, l.Frame4},
+                                                   {c.Frame3, l.Frame3},
+                                                   {c.Frame6, l.Frame6},
+                                                   {c.Text1, l.Text1},
+                                                   {c.Frame7, l.Frame7},
+                                                   {c.Picture1, l.Picture1},
+                                                   {c.HScroll4, l.HScroll4},
+                                                   {c.VScroll4, l.VScroll4},
+                                                   {c.Command8, l.Command8},
+                                                   {c.Command4, l.Command4},
+                                                   {c.Command5, l.Command5},
+                                                   {c.Picture2, l.Picture2},
+                                                   {c.HScroll1, l.HScroll1},
+                                                   {c.Command3[0], l.Command3[0]},
+                                                   {c.Command3[1], l.Command3[1]},
+                                                   {c.Command3[2], l.Command3[2]}};
+  for (const auto& [widget, rect] : places) SetGeometry(widget, rect);
 
   // The measurement rows fill the table frame under its caption.
   const int rowHeight = (l.Frame7.Height - kFrameTitleHeight - 8) / 10;
   for (int row = 1; row <= 10; ++row) {
-    SetGeometry(
-        Control(IndexedName("Label4", row)),
-        {5, kFrameTitleHeight + 3 + (row - 1) * rowHeight, l.MeasureLabelWidth, rowHeight - 1});
+    SetGeometry(c.Label4[row], {5, kFrameTitleHeight + 3 + (row - 1) * rowHeight,
+                                l.MeasureLabelWidth, rowHeight - 1});
   }
 
   // Side-panel toggles sit in the canvas's top right corner, left of its
   // vertical scroll bar.
   for (int i = 0; i < 2; ++i) {
-    SetGeometry(Control(IndexedName("Command2", i)),
+    SetGeometry(c.Command2[i],
                 {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
   }
 
   // The page label sits in the canvas's bottom right corner, above the page
   // buttons.
-  if (QWidget* page = Control("Label2")) {
-    page->adjustSize();
-    page->move(l.VScroll4.Left - kLayoutMargin - page->width(),
-               l.Command8.Top - kLayoutMargin - page->height());
-  }
+  c.Label2->adjustSize();
+  c.Label2->move(l.VScroll4.Left - kLayoutMargin - c.Label2->width(),
+                 l.Command8.Top - kLayoutMargin - c.Label2->height());
 
   // The scroll bars, buttons and panes lie over the canvas.
-  for (const char* name : {"HScroll4", "VScroll4", "Command8", "Command4", "Command5", "Label2",
-                           "Command2(0)", "Command2(1)", "Text2", "Frame5", "Frame7"}) {
-    if (QWidget* widget = Control(name)) widget->raise();
-  }
+  for (QWidget* widget : {static_cast<QWidget*>(c.HScroll4), static_cast<QWidget*>(c.VScroll4),
+                          static_cast<QWidget*>(c.Command8), static_cast<QWidget*>(c.Command4),
+                          static_cast<QWidget*>(c.Command5), static_cast<QWidget*>(c.Label2),
+                          static_cast<QWidget*>(c.Command2[0]),
+                          static_cast<QWidget*>(c.Command2[1]), static_cast<QWidget*>(c.Text2),
+                          static_cast<QWidget*>(c.Frame5), static_cast<QWidget*>(c.Frame7)})
+    widget->raise();
 }
 
 }  // namespace vz::platform

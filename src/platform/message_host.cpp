@@ -61,6 +61,9 @@ int MessageHost::MessageBox(const std::string& textUtf8, int style, const std::s
     case 4:
       choices = {{QMessageBox::Yes, kResultYes}, {QMessageBox::No, kResultNo}};
       break;
+    case kButtonsNoCancel:
+      choices = {{QMessageBox::No, kResultNo}, {QMessageBox::Cancel, kResultCancel}};
+      break;
     default:
       choices = {{QMessageBox::Ok, kResultOk}};
       break;
@@ -68,7 +71,10 @@ int MessageHost::MessageBox(const std::string& textUtf8, int style, const std::s
   QMessageBox::StandardButtons buttons;
   for (const Choice& choice : choices) buttons |= choice.button;
   box.setStandardButtons(buttons);
-  box.setDefaultButton(choices.front().button);
+  // Enter must not discard: where No is the only other answer, Cancel is the
+  // default.
+  box.setDefaultButton((style & 0x0F) == kButtonsNoCancel ? QMessageBox::Cancel
+                                                          : choices.front().button);
   if (script_) {
     const bool traditional = script_() == Script::Traditional;
     for (const Choice& choice : choices) {

@@ -13,6 +13,18 @@ QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers) {
 
 NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
+bool NoteBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!SymbolForKey(script_ ? script_() : Script::Simplified, key->key(), key->modifiers())
+             .isEmpty()) {
+      event->accept();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(event);
+}
+
 void NoteBox::keyPressEvent(QKeyEvent* event) {
   const QString symbol =
       SymbolForKey(script_ ? script_() : Script::Simplified, event->key(), event->modifiers());

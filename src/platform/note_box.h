@@ -18,6 +18,9 @@ class NoteBox : public QPlainTextEdit {
   void SetScriptSource(std::function<Script()> script) { script_ = std::move(script); }
 
  protected:
+  // Ctrl plus a symbol's letter types the symbol here even where the same
+  // keys are a menu shortcut (Ctrl+S, Ctrl+Y ...).
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -1,29 +1,39 @@
-// The shell's view of the main window, carried out on the Qt controls found
-// by their design names.
+// The shell's view of the main window, carried out on its typed controls.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <map>
 
-#include "platform/control_registry.h"
+#include "platform/window_controls.h"
 #include "shell/shell_view.h"
 
 namespace vz::platform {
 
 class QtShellView : public ShellView {
  public:
-  QtShellView(ControlRegistry& controls, std::function<void()> redraw)
+  QtShellView(const WindowControls& controls, std::function<void()> redraw)
       : controls_(controls), redraw_(std::move(redraw)) {}
 
-  void SetCaption(const std::string& control, const std::string& text) override;
-  void SetTooltip(const std::string& control, const std::string& text) override;
-  void SetListRows(const std::string& control, const std::vector<std::string>& rows) override;
+  void SetCaption(ControlRef control, const std::string& text) override;
+  void SetTooltip(ControlRef control, const std::string& text) override;
+  void SetListRows(Control list, const std::vector<std::string>& rows) override;
   void ShowHelpText(const std::string& text) override;
-  void SetChecked(const std::string& menuItem, bool checked) override;
+  void SetChecked(MenuItem item, bool checked) override;
   void RedrawCanvas() override;
 
+  // Gives a control built after the caption pass the caption and tooltip the
+  // pass meant for it.
+  void Restore(ControlRef control);
+
  private:
-  ControlRegistry& controls_;
+  void ShowCaption(ControlRef control);
+  void ShowTooltip(ControlRef control);
+
+  const WindowControls& controls_;
   std::function<void()> redraw_;
+  std::map<ControlRef, QString> captions_;
+  std::map<ControlRef, QString> tooltips_;
 };
 
 }  // namespace vz::platform

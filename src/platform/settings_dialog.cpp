@@ -23,7 +23,9 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     ratios_[i] = new QRadioButton(ratioCaptions[i], ratioGroup);
     ratioLayout->addWidget(ratios_[i]);
   }
-  ratios_[0]->setChecked(true);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize screenSize = screen != nullptr ? screen->size() : QSize();
+  ratios_[NearestDialogChoice(screenSize.width(), screenSize.height())]->setChecked(true);
 
   auto* scriptGroup = new QGroupBox("T/S Chinese characters selected", this);
   auto* scriptLayout = new QVBoxLayout(scriptGroup);
@@ -47,9 +49,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
+  if (screen != nullptr) move(screen->geometry().center() - rect().center());
 }
 
 ScreenSettings SettingsDialog::Chosen() const {

@@ -1,17 +1,21 @@
 #include "platform/state_dump.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
 #include "platform/main_window.h"
+#include "platform/note_box.h"
 
 namespace vz::platform {
 
@@ -34,8 +38,27 @@ QString Caption(const QWidget* widget) {
 QString DescribeWindow(MainWindow& window) {
   QStringList lines;
   lines << "title=" + OneLine(window.windowTitle());
-  if (const auto* help = qobject_cast<QPlainTextEdit*>(window.Control("Text1")))
+  if (const QPlainTextEdit* help = window.Controls().Text1)
     lines << "help=" + OneLine(help->toPlainText());
+
+  if (const NoteBox* note = window.Controls().Text2)
+    lines << "note=" + OneLine(note->toPlainText());
+  // A question on the screen, with its buttons' places for a script to press.
+  if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons()) {
+      buttons << button->text();
+      const QPoint at = button->mapToGlobal(QPoint(0, 0));
+      lines << QString("place question %1=%2 %3 %4 %5")
+                   .arg(button->text())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(button->width())
+                   .arg(button->height());
+    }
+    buttons.sort();
+    lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
 
   const CanvasSession& session = window.Session();
   lines << QString("tool=%1").arg(session.State.Tool);
@@ -54,56 +77,72 @@ QString DescribeWindow(MainWindow& window) {
                  .arg(shape.LineColor);
   }
 
-  QStringList actions = window.Controls().ActionNames();
-  actions.sort();
-  for (const QString& name : actions) {
-    QAction* action = window.MenuItem(name);
-    lines << "menu " + name + "=" + OneLine(action->text()) +
-                 (action->isChecked() ? " [checked]" : "") +
-                 (action->isEnabled() ? "" : " [disabled]");
-    // Where the item shows on the menu bar or in an open menu.
-    for (QObject* owner : action->associatedObjects()) {
-      QRect place;
-      QWidget* widget = nullptr;
-      if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
-        place = bar->actionGeometry(action);
-        widget = bar;
-      } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
-        place = menu->actionGeometry(action);
-        widget = menu;
+  QStringList menuLines;
+  QStringList widgetLines;
+  for (ControlRef control : AllControls()) {
+    const QString name = QString::fromStdString(DesignName(control));
+    if (control.kind() == ControlRef::Kind::Menu) {
+      const QAction* action = window.Action(control.menuItem());
+      if (action == nullptr) continue;
+      QString line = "menu " + name + "=" + OneLine(action->text()) +
+                     (action->isChecked() ? " [checked]" : "") +
+                     (action->isEnabled() ? "" : " [disabled]");
+      if (!action->shortcuts().isEmpty()) {
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+          keys << key.toString(QKeySequence::PortableText);
+        line += " [keys " + keys.join(", ") + "]";
       }
-      if (widget == nullptr || !widget->isVisible() || place.isEmpty()) continue;
-      const QPoint at = widget->mapToGlobal(place.topLeft());
-      lines << QString("place %1=%2 %3 %4 %5")
-                   .arg(name)
-                   .arg(at.x())
-                   .arg(at.y())
-                   .arg(place.width())
-                   .arg(place.height());
+      menuLines << line;
+      // Where the item shows on the menu bar or in an open menu.
+      for (QObject* owner : action->associatedObjects()) {
+        QRect place;
+        QWidget* widget = nullptr;
+        if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
+          place = bar->actionGeometry(const_cast<QAction*>(action));
+          widget = bar;
+        } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
+          place = menu->actionGeometry(const_cast<QAction*>(action));
+          widget = menu;
+        }
+        if (widget == nullptr || !widget->isVisible() || place.isEmpty()) continue;
+        const QPoint at = widget->mapToGlobal(place.topLeft());
+        menuLines << QString("place %1=%2 %3 %4 %5")
+                         .arg(name)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(place.width())
+                         .arg(place.height());
+      }
+      continue;
     }
-  }
-  QStringList widgets = window.Controls().WidgetNames();
-  widgets.sort();
-  for (const QString& name : widgets) {
-    QWidget* widget = window.Control(name);
+    QWidget* widget = window.Controls().Widget(control);
     if (widget == nullptr) continue;
     const QString caption = Caption(widget);
-    if (!caption.isEmpty()) lines << "caption " + name + "=" + OneLine(caption);
-    if (!widget->toolTip().isEmpty()) lines << "tooltip " + name + "=" + OneLine(widget->toolTip());
+    if (!caption.isEmpty()) widgetLines << "caption " + name + "=" + OneLine(caption);
+    if (!widget->toolTip().isEmpty())
+      widgetLines << "tooltip " + name + "=" + OneLine(widget->toolTip());
     if (const auto* list = qobject_cast<QListWidget*>(widget); list && list->count() > 0)
-      lines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
-                   OneLine(list->item(list->count() - 1)->text());
+      widgetLines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
+                         OneLine(list->item(list->count() - 1)->text());
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (!button->isEnabled()) widgetLines << "disabled " + name;
+      if (button->isChecked()) widgetLines << "pressed " + name;
+    }
     // Screen places let a script click a control without knowing the layout.
     if (widget->isVisible()) {
       const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-      lines << QString("place %1=%2 %3 %4 %5")
-                   .arg(name)
-                   .arg(at.x())
-                   .arg(at.y())
-                   .arg(widget->width())
-                   .arg(widget->height());
+      widgetLines << QString("place %1=%2 %3 %4 %5")
+                         .arg(name)
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(widget->width())
+                         .arg(widget->height());
     }
   }
+  menuLines.sort();
+  widgetLines.sort();
+  lines << menuLines << widgetLines;
   return lines.join('\n') + '\n';
 }
 

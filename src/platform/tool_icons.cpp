@@ -1,9 +1,12 @@
-// Every icon is drawn on a 32 × 32 grid and scaled by the toolkit.
+// Every icon is drawn on a 32 × 32 grid, painted straight at the size it is
+// shown at and kept for the next window that asks for the same.
 #include "platform/tool_icons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <cmath>
 #include <functional>
@@ -19,14 +22,25 @@ const QColor kRed(210, 40, 40);
 const QColor kGreen(40, 150, 70);
 const QColor kYellow(250, 210, 60);
 
-QIcon Painted(const std::function<void(QPainter&)>& paint) {
-  QPixmap pixmap(64, 64);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(2, 2);
-  painter.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  paint(painter);
+// `key` names the picture; the size and the screen's pixel ratio complete it.
+QIcon Painted(const QString& key, QSize size, const std::function<void(QPainter&)>& paint) {
+  const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  const QSize pixels = (QSizeF(size.expandedTo(QSize(1, 1))) * ratio).toSize();
+  const QString cacheKey =
+      QString("vzkit-icon-%1-%2x%3").arg(key).arg(pixels.width()).arg(pixels.height());
+  QPixmap pixmap;
+  if (!QPixmapCache::find(cacheKey, &pixmap)) {
+    pixmap = QPixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / 32.0, pixels.height() / 32.0);
+    painter.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    paint(painter);
+    painter.end();
+    QPixmapCache::insert(cacheKey, pixmap);
+  }
+  pixmap.setDevicePixelRatio(ratio);
   return QIcon(pixmap);
 }
 
@@ -187,13 +201,31 @@ void PaintTool(QPainter& p, int button) {
       p.setBrush(QColor(200, 225, 250));
       p.drawEllipse(QRectF(6, 3, 20, 9));
       break;
-    case 22: {  // text
-      QFont font("DejaVu Serif");
-      font.setPixelSize(26);
-      font.setBold(true);
-      p.setFont(font);
-      p.setPen(kBlue);
-      p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, "A");
+    case 22: {  // text: a bold serif capital A, drawn rather than typeset, for
+                // looking up a font just for this picture costs start-up dearly
+      QPainterPath letter;
+      letter.addPolygon(QPolygonF({{13.5, 4},
+                                   {18.5, 4},
+                                   {26.5, 25},
+                                   {29, 25},
+                                   {29, 28},
+                                   {20, 28},
+                                   {20, 25},
+                                   {22.3, 25},
+                                   {20.6, 20},
+                                   {11.4, 20},
+                                   {9.7, 25},
+                                   {12, 25},
+                                   {12, 28},
+                                   {3, 28},
+                                   {3, 25},
+                                   {5.5, 25},
+                                   {13.5, 4}}));
+      letter.addPolygon(QPolygonF({{12.6, 16.5}, {19.4, 16.5}, {16, 7.5}, {12.6, 16.5}}));
+      letter.setFillRule(Qt::OddEvenFill);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kBlue);
+      p.drawPath(letter);
       break;
     }
     case 23:  // flip upside down
@@ -268,12 +300,13 @@ void PaintTool(QPainter& p, int button) {
 
 }  // namespace
 
-QIcon ToolIcon(int button) {
-  return Painted([button](QPainter& p) { PaintTool(p, button); });
+QIcon ToolIcon(int button, QSize size) {
+  return Painted(QString("tool%1").arg(button), size,
+                 [button](QPainter& p) { PaintTool(p, button); });
 }
 
-QIcon MusicButtonIcon(int index) {
-  return Painted([index](QPainter& p) {
+QIcon MusicButtonIcon(int index, QSize size) {
+  return Painted(QString("music%1").arg(index), size, [index](QPainter& p) {
     switch (index) {
       case 0:  // store the chosen music in the pattern
         p.setBrush(Qt::white);
@@ -304,8 +337,8 @@ QIcon MusicButtonIcon(int index) {
   });
 }
 
-QIcon AnimationButtonIcon(int index) {
-  return Painted([index](QPainter& p) {
+QIcon AnimationButtonIcon(int index, QSize size) {
+  return Painted(QString("animation%1").arg(index), size, [index](QPainter& p) {
     p.setPen(Qt::NoPen);
     switch (index) {
       case 0:  // record
@@ -334,8 +367,8 @@ QIcon AnimationButtonIcon(int index) {
   });
 }
 
-QIcon LibraryButtonIcon(int index) {
-  return Painted([index](QPainter& p) {
+QIcon LibraryButtonIcon(int index, QSize size) {
+  return Painted(QString("library%1").arg(index), size, [index](QPainter& p) {
     p.setBrush(QColor(230, 200, 140));
     p.drawRect(QRectF(4, 16, 24, 12));
     if (index == 0) {
@@ -350,8 +383,8 @@ QIcon LibraryButtonIcon(int index) {
   });
 }
 
-QIcon ColourPickIcon() {
-  return Painted([](QPainter& p) {
+QIcon ColourPickIcon(QSize size) {
+  return Painted("pick", size, [](QPainter& p) {
     p.setBrush(QColor(220, 220, 230));
     p.drawPolygon(QPolygonF({{20, 6}, {26, 12}, {10, 28}, {4, 28}, {4, 22}}));
     p.setBrush(kRed);
@@ -359,8 +392,8 @@ QIcon ColourPickIcon() {
   });
 }
 
-QIcon SidePanelIcon(int index) {
-  return Painted([index](QPainter& p) {
+QIcon SidePanelIcon(int index, QSize size) {
+  return Painted(QString("panel%1").arg(index), size, [index](QPainter& p) {
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3, 5, 26, 22));
     p.setBrush(index == 0 ? kFill : QColor(230, 200, 140));
@@ -369,7 +402,7 @@ QIcon SidePanelIcon(int index) {
 }
 
 QIcon ProgramIcon() {
-  return Painted([](QPainter& p) {
+  return Painted("program", QSize(64, 64), [](QPainter& p) {
     p.setPen(QPen(QColor(20, 40, 120), 1.5));
     p.setBrush(QColor(30, 60, 160));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);

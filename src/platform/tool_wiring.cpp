@@ -9,6 +9,7 @@
 #include "geometry/measure_table.h"
 #include "interaction/palettes.h"
 #include "interaction/parameter_lists.h"
+#include "interaction/tool_availability.h"
 #include "interaction/tool_buttons.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_surface.h"
@@ -17,8 +18,6 @@
 namespace vz::platform {
 
 namespace {
-
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 ParameterList& ListOf(CanvasSession& s, int i) {
   switch (i) {
@@ -41,14 +40,14 @@ int IndexOf(const auto& widgets, QObject* watched) {
 
 // The measurement menu items and the tools they choose.
 struct MeasureItem {
-  const char* Name;
+  vz::MenuItem Item;
   ToolCode Tool;
 };
 constexpr MeasureItem kMeasureItems[] = {
-    {"C_DistnOf2Pnt", kToolMeasureSegment}, {"C_Girth", kToolMeasurePerimeter},
-    {"C_AreaOfPlg", kToolMeasureArea},      {"C_Angle", kToolMeasureAngle},
-    {"C_Length", kToolMeasureCurve},        {"C_Radio", kToolMeasureCircle},
-    {"EraseX", kToolEraseMeasurement}};
+    {MenuItem::C_DistnOf2Pnt, kToolMeasureSegment}, {MenuItem::C_Girth, kToolMeasurePerimeter},
+    {MenuItem::C_AreaOfPlg, kToolMeasureArea},      {MenuItem::C_Angle, kToolMeasureAngle},
+    {MenuItem::C_Length, kToolMeasureCurve},        {MenuItem::C_Radio, kToolMeasureCircle},
+    {MenuItem::EraseX, kToolEraseMeasurement}};
 
 // The swatch's picture with the box from pixel (4, 2) to (20, 8) xored in.
 void XorFeedbackBox(QLabel& label, Color xorColor) {
@@ -65,57 +64,51 @@ void XorFeedbackBox(QLabel& label, Color xorColor) {
 
 }  // namespace
 
-ToolControls FindToolControls(const std::function<QWidget*(const QString&)>& control,
-                              const std::function<QAction*(const QString&)>& menuItem) {
+ToolControls ToolControlsOf(const WindowControls& w) {
   ToolControls c;
-  for (int i = 0; i < 33; ++i)
-    c.ToolButtons[i] = qobject_cast<QAbstractButton*>(control(Indexed("Command10", i)));
-  for (int i = 0; i < 4; ++i)
-    c.Lists[i] = qobject_cast<QListWidget*>(control(QString("List%1").arg(i + 1)));
-  c.Undo = menuItem("Undo");
-  c.Redo = menuItem("Redo");
-  c.PaletteImage = qobject_cast<QLabel*>(control("Picture5(0)"));
-  c.Swatch = qobject_cast<QLabel*>(control("Picture5(1)"));
-  c.PaletteFrame = control("Frame1");
-  c.Brightness = qobject_cast<QScrollBar*>(control("HScroll3"));
-  c.PickColor = qobject_cast<QAbstractButton*>(control("Command9"));
-  for (int i = 1; i <= 8; ++i) c.FillSwatches[i] = control(Indexed("Picture3", i));
-  for (int i = 1; i <= 6; ++i) c.LineSwatches[i] = control(Indexed("Picture4", i));
-  for (int i = 0; i < 2; ++i) c.Readouts[i] = qobject_cast<QLabel*>(control(Indexed("Label1", i)));
-  c.MeasureFrame = control("Frame7");
-  for (int row = 1; row <= kMeasureRows; ++row)
-    c.MeasureRows[row] = qobject_cast<QLabel*>(control(Indexed("Label4", row)));
-  c.FinePrecision = menuItem("Presdn");
+  c.ToolButtons = {};
+  for (int i = 0; i < 33; ++i) c.ToolButtons[i] = w.Command10[i];
+  for (int i = 0; i < 4; ++i) c.Lists[i] = w.List(i + 1);
+  c.PaletteImage = w.Picture5[0];
+  c.Swatch = w.Picture5[1];
+  c.PaletteFrame = w.Frame1;
+  c.Brightness = w.HScroll3;
+  c.PickColor = w.Command9;
+  for (int i = 1; i <= 8; ++i) c.FillSwatches[i] = w.Picture3[i];
+  for (int i = 1; i <= 6; ++i) c.LineSwatches[i] = w.Picture4[i];
+  c.Readouts = w.Label1;
+  c.MeasureFrame = w.Frame7;
+  for (int row = 1; row <= kMeasureRows; ++row) c.MeasureRows[row] = w.Label4[row];
+  c.FinePrecision = w.Action(MenuItem::Presdn);
   return c;
 }
 
-ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, QObject* parent)
-    : QObject(parent), session_(session), controls_(controls) {
+ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTable& commands,
+                       QObject* parent)
+    : QObject(parent), session_(session), controls_(controls), commands_(commands) {
   for (int i = 0; i < 33; ++i) {
-    if (controls_.ToolButtons[i] == nullptr) continue;
-    connect(controls_.ToolButtons[i], &QAbstractButton::clicked, this,
-            [this, i] { ToolButton(i); });
+    QAbstractButton* button = controls_.ToolButtons[i];
+    if (button == nullptr) continue;
+    // Pressed while its tool is the current one.
+    button->setCheckable(ButtonOfTool(ButtonTool(i)) == i);
+    if (ToolButtonIsBuilt(i))
+      commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
   }
-  for (int i = 0; i < 4; ++i) {
-    QListWidget* list = controls_.Lists[i];
-    if (list == nullptr) continue;
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    // The row scrolled into view is the value; the arrows scroll it.
-    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i](int row) {
-      if (!syncing_) ScrollParameterList(ListOf(session_, i), row);
-    });
-  }
+  for (int i = 0; i < 4; ++i)
+    if (controls_.Lists[i] != nullptr) AdoptList(i);
   if (controls_.Brightness != nullptr)
     connect(controls_.Brightness, &QScrollBar::valueChanged, this, [this](int v) {
       if (syncing_) return;
       BrightnessChanged(session_.Palette, v);
       ShowSwatch(session_.Palette.SwatchColor);
     });
-  if (controls_.PickColor != nullptr)
-    connect(controls_.PickColor, &QAbstractButton::clicked, this, [this] {
+  if (controls_.PickColor != nullptr) controls_.PickColor->setCheckable(true);
+  if (ToolIsBuilt(kToolPickColor))
+    commands_.Bind(Control::Command9, [this] {
       SelectPickColor(session_);
       SyncControls();
     });
+  BindMenus();
   for (QWidget* w : {static_cast<QWidget*>(controls_.PaletteImage),
                      static_cast<QWidget*>(controls_.Swatch), controls_.PaletteFrame}) {
     if (w == nullptr) continue;
@@ -132,20 +125,35 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, QObject* p
   SyncControls();
 }
 
+void ToolWiring::AdoptList(int i) {
+  QListWidget* list = controls_.Lists[i];
+  list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // The row scrolled into view is the value; the arrows scroll it.
+  connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, i](int row) {
+    if (!syncing_) ScrollParameterList(ListOf(session_, i), row);
+  });
+}
+
 void ToolWiring::ToolButton(int button) {
   SelectTool(session_, button);
   SyncControls();
   emit canvasChanged();
 }
 
-bool ToolWiring::MenuItem(const QString& name) {
-  if (name == "Undo") {
-    UndoCommand(session_);
-  } else if (name == "Redo") {
-    RedoCommand(session_);
-  } else if (name == "ShowTable") {
-    session_.MeasureTableShown = !session_.MeasureTableShown;
-  } else if (name == "Presdn") {
+void ToolWiring::MenuCommand(const std::function<void()>& command) {
+  command();
+  SyncControls();
+  emit canvasChanged();
+}
+
+void ToolWiring::BindMenus() {
+  const auto bind = [this](vz::MenuItem item, std::function<void()> command) {
+    commands_.Bind(item, [this, command] { MenuCommand(command); });
+  };
+  bind(MenuItem::Undo, [this] { UndoCommand(session_); });
+  bind(MenuItem::Redo, [this] { RedoCommand(session_); });
+  bind(MenuItem::ShowTable, [this] { session_.MeasureTableShown = !session_.MeasureTableShown; });
+  bind(MenuItem::Presdn, [this] {
     // The item's own check mark has already flipped.
     session_.FinePrecision = controls_.FinePrecision != nullptr
                                  ? controls_.FinePrecision->isChecked()
@@ -153,20 +161,15 @@ bool ToolWiring::MenuItem(const QString& name) {
     session_.Measurements.Precision =
         session_.FinePrecision ? kFinePrecision : kCoarsePrecision;
     RefreshRows(session_.Measurements, session_.CurrentDrawing, session_.MeasureStrings);
-  } else if (name == "Erase") {
+  });
+  bind(MenuItem::Erase, [this] {
     for (int i = 0; i < kMeasureRows; ++i) RemoveRow(session_.Measurements, 1);
     session_.Measurements.RowCount = 0;
     session_.MeasureTableShown = false;
-  } else {
-    const MeasureItem* found = nullptr;
-    for (const MeasureItem& item : kMeasureItems)
-      if (name == item.Name) found = &item;
-    if (found == nullptr) return false;
-    SelectMeasureTool(session_, found->Tool);
-  }
-  SyncControls();
-  emit canvasChanged();
-  return true;
+  });
+  for (const MeasureItem& item : kMeasureItems)
+    if (ToolIsBuilt(item.Tool))
+      bind(item.Item, [this, tool = item.Tool] { SelectMeasureTool(session_, tool); });
 }
 
 void ToolWiring::MeasureRowClick(int row) {
@@ -209,9 +212,13 @@ Color ToolWiring::PaletteImageColour(QPoint at) const {
 void ToolWiring::SyncControls() {
   syncing_ = true;
   for (int i = 0; i < 4; ++i) {
+    const ParameterList& state = ListOf(session_, i);
+    if (controls_.Lists[i] == nullptr && state.Visible && controls_.MakeList) {
+      controls_.Lists[i] = controls_.MakeList(i);
+      if (controls_.Lists[i] != nullptr) AdoptList(i);
+    }
     QListWidget* list = controls_.Lists[i];
     if (list == nullptr) continue;
-    const ParameterList& state = ListOf(session_, i);
     if (list->count() != static_cast<int>(state.Rows.size())) {
       list->clear();
       for (const std::string& row : state.Rows) list->addItem(QString::fromStdString(row));
@@ -226,8 +233,17 @@ void ToolWiring::SyncControls() {
   }
   if (controls_.Brightness != nullptr) controls_.Brightness->setValue(session_.Palette.Brightness);
   ShowSwatch(session_.Palette.SwatchColor);
-  if (controls_.Undo != nullptr) controls_.Undo->setEnabled(session_.UndoHistory.UndoEnabled);
-  if (controls_.Redo != nullptr) controls_.Redo->setEnabled(session_.UndoHistory.RedoEnabled);
+  commands_.SetAvailable(MenuItem::Undo, session_.UndoHistory.UndoEnabled);
+  commands_.SetAvailable(MenuItem::Redo, session_.UndoHistory.RedoEnabled);
+  const int pressed = ButtonOfTool(session_.State.Tool);
+  for (int i = 0; i < 33; ++i) {
+    QAbstractButton* button = controls_.ToolButtons[i];
+    if (button != nullptr && button->isCheckable() && button->isChecked() != (i == pressed))
+      button->setChecked(i == pressed);
+  }
+  if (controls_.PickColor != nullptr &&
+      controls_.PickColor->isChecked() != (session_.State.Tool == kToolPickColor))
+    controls_.PickColor->setChecked(session_.State.Tool == kToolPickColor);
   if (controls_.Readouts[0] != nullptr)
     controls_.Readouts[0]->setText(QString::fromStdString(session_.Readout.First));
   if (controls_.Readouts[1] != nullptr)

@@ -14,15 +14,18 @@
 #include <optional>
 
 #include "interaction/canvas_session.h"
+#include "platform/command_table.h"
+#include "platform/window_controls.h"
 
 namespace vz::platform {
 
-// The controls by their design names; any of them may be missing.
+// The controls the tools show their state on; any of them may be missing.
 struct ToolControls {
   std::array<QAbstractButton*, 33> ToolButtons{};  // Command10(0..32)
   std::array<QListWidget*, 4> Lists{};             // List1..List4
-  QAction* Undo = nullptr;
-  QAction* Redo = nullptr;
+  // Builds list 0..3 the first time it is shown; the lists are hidden at
+  // start, so the window need not build them before its first paint.
+  std::function<QListWidget*(int)> MakeList;
   QLabel* PaletteImage = nullptr;          // Picture5(0)
   QLabel* Swatch = nullptr;                // Picture5(1)
   QWidget* PaletteFrame = nullptr;         // Frame1
@@ -36,25 +39,22 @@ struct ToolControls {
   QAction* FinePrecision = nullptr;        // Presdn
 };
 
-// Looks the controls up by name, e.g. with the main window's Control and
-// MenuItem.
-ToolControls FindToolControls(const std::function<QWidget*(const QString&)>& control,
-                              const std::function<QAction*(const QString&)>& menuItem);
+ToolControls ToolControlsOf(const WindowControls& controls);
 
 class ToolWiring : public QObject {
   Q_OBJECT
 
  public:
-  ToolWiring(CanvasSession& session, ToolControls controls, QObject* parent = nullptr);
+  // Binds the tool buttons of built tools, the colour-pick button once its
+  // tool is built, and the Undo, Redo and Measure menu items.
+  ToolWiring(CanvasSession& session, ToolControls controls, CommandTable& commands,
+             QObject* parent = nullptr);
 
   // Shows the session on the controls: which lists are open and on which
-  // row, the swatch colour, the read-outs, the measurement frame and the
-  // Undo and Redo enabling. Call after anything changed the session.
+  // row, the swatch colour, the read-outs, the measurement frame, the
+  // current tool's button pressed and the Undo and Redo enabling. Call after
+  // anything changed the session.
   void SyncControls();
-
-  // A menu item by its design name: Undo, Redo and the Measure menu. Answers
-  // false for items not handled here.
-  bool MenuItem(const QString& name);
 
  signals:
   // Something was drawn on the canvas surface.
@@ -65,6 +65,9 @@ class ToolWiring : public QObject {
 
  private:
   void ToolButton(int button);
+  void AdoptList(int i);
+  void BindMenus();
+  void MenuCommand(const std::function<void()>& command);
   void MeasureRowClick(int row);
   void ShowMeasureRows();
   void ShowSwatch(Color colour);
@@ -72,6 +75,7 @@ class ToolWiring : public QObject {
 
   CanvasSession& session_;
   ToolControls controls_;
+  CommandTable& commands_;
   bool syncing_ = false;
   std::optional<Color> shownSwatch_;
 };

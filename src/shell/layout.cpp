@@ -17,7 +17,8 @@ void ClampSize(PixelRect& rect) {
 
 }  // namespace
 
-MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio) {
+MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio,
+                         int animationFrameWidth) {
   const int w = std::max(0, screenWidthPx);
   const int h = std::max(0, screenHeightPx);
   const int m = kLayoutMargin;
@@ -34,9 +35,11 @@ MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRati
   const int rowTop = h - kBottomReserve - kBottomRowHeight;
   PixelRect* row[] = {&layout.Frame2, &layout.Frame1, &layout.Frame4, &layout.Frame3,
                       &layout.Frame6};
+  std::array<int, 5> widths = kBottomRowWidths;
+  widths[4] = std::max(widths[4], animationFrameWidth);
   int left = m;
   for (std::size_t i = 0; i < std::size(row); ++i) {
-    *row[i] = {left, rowTop, kBottomRowWidths[i], kBottomRowHeight};
+    *row[i] = {left, rowTop, widths[i], kBottomRowHeight};
     // Neighbouring frames share their borders.
     left = row[i]->Right() - 2;
   }
@@ -88,11 +91,11 @@ MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRati
   return layout;
 }
 
-std::string CheckedRatioItem(float screenRatio) {
+std::optional<MenuItem> CheckedRatioItem(float screenRatio) {
   for (const RatioMenuItem& item : kRatioMenuItems) {
-    if (std::fabs(item.Ratio - screenRatio) < 0.00001f) return item.Name;
+    if (std::fabs(item.Ratio - screenRatio) < 0.00001f) return item.Item;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace vz

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <optional>
 
 #include "render/canvas_view.h"
+#include "shell/controls.h"
 
 namespace vz {
 
@@ -66,17 +67,22 @@ struct MainLayout {
   CanvasView View;  // scales and the centred window of the canvas
 };
 
-MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio);
+// The animation frame takes its design width unless its pointer read-outs
+// need more; the help box beside it gives up the difference.
+MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio,
+                         int animationFrameWidth = kBottomRowWidths[4]);
 
 // The ratio menu items and their values.
 struct RatioMenuItem {
-  const char* Name;
+  MenuItem Item;
   float Ratio;
 };
-inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {
-    {{"R0504", 1.25f}, {"R0403", 1.3333334f}, {"R1609", 1.7777778f}, {"R1610", 1.6f}}};
+inline constexpr std::array<RatioMenuItem, 4> kRatioMenuItems = {{{MenuItem::R0504, 1.25f},
+                                                                  {MenuItem::R0403, 1.3333334f},
+                                                                  {MenuItem::R1609, 1.7777778f},
+                                                                  {MenuItem::R1610, 1.6f}}};
 
-// The ratio item that matches the ratio within 0.00001, or "" when none does.
-std::string CheckedRatioItem(float screenRatio);
+// The ratio item that matches the ratio within 0.00001, or none.
+std::optional<MenuItem> CheckedRatioItem(float screenRatio);
 
 }  // namespace vz

@@ -87,4 +87,14 @@ float DialogRatio(int choice) {
   }
 }
 
+int NearestDialogChoice(int screenWidthPx, int screenHeightPx) {
+  if (screenWidthPx <= 0 || screenHeightPx <= 0) return 0;
+  const double shape = double(screenWidthPx) / screenHeightPx;
+  int nearest = 0;
+  for (int choice = 1; choice < 4; ++choice)
+    if (std::fabs(DialogRatio(choice) - shape) < std::fabs(DialogRatio(nearest) - shape))
+      nearest = choice;
+  return nearest;
+}
+
 }  // namespace vz

@@ -42,4 +42,9 @@ std::optional<ScreenSettings> DecodeSettings(float stored);
 // Ratio chosen in the settings dialog: 0 = 5:4, 1 = 4:3, 2 = 16:9, 3 = 16:10.
 float DialogRatio(int choice);
 
+// The dialog's choice nearest to the screen's own shape, preselected so that
+// accepting the dialog keeps circles round on that screen (5:4 for a screen
+// of no size).
+int NearestDialogChoice(int screenWidthPx, int screenHeightPx);
+
 }  // namespace vz

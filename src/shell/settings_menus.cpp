@@ -7,11 +7,11 @@
 namespace vz {
 
 void ApplyMenuChecks(ShellView& view, const ScreenSettings& settings) {
-  const std::string checked = CheckedRatioItem(settings.ScreenRatio);
+  const std::optional<MenuItem> checked = CheckedRatioItem(settings.ScreenRatio);
   for (const RatioMenuItem& item : kRatioMenuItems)
-    view.SetChecked(item.Name, checked == item.Name);
-  view.SetChecked("Tti", settings.Language == Script::Traditional);
-  view.SetChecked("Jti", settings.Language != Script::Traditional);
+    view.SetChecked(item.Item, checked == item.Item);
+  view.SetChecked(MenuItem::Tti, settings.Language == Script::Traditional);
+  view.SetChecked(MenuItem::Jti, settings.Language != Script::Traditional);
 }
 
 void StoreSettings(const ScreenSettings& settings, const std::string& settingsPath, Host& host) {
@@ -26,8 +26,8 @@ void SetLanguage(Script script, ScreenSettings& settings, const std::string& set
   const Drawing workDrawing = currentDrawing;
   settings.Language = script;
   StoreSettings(settings, settingsPath, host);
-  view.SetChecked("Tti", script == Script::Traditional);
-  view.SetChecked("Jti", script != Script::Traditional);
+  view.SetChecked(MenuItem::Tti, script == Script::Traditional);
+  view.SetChecked(MenuItem::Jti, script != Script::Traditional);
   ApplyCaptions(view, script);
   currentDrawing = workDrawing;
   view.RedrawCanvas();

@@ -18,9 +18,21 @@ StartupDecision DecideStartup(float storedValue) {
 
 bool AboutBoxExpired(double elapsedSeconds) { return std::nearbyint(elapsedSeconds) >= 6; }
 
-void ExitProgram(bool modified, Host& host, Script script, const std::function<void()>& save) {
-  if (!modified) return;
-  if (ShowMessage(host, script, 7) == kResultYes && save) save();
+bool AskToSave(bool modified, Host& host, Script script, const std::function<bool()>& save) {
+  if (!modified) return true;
+  const int buttons = save ? kButtonsYesNoCancel : kButtonsNoCancel;
+  switch (ShowMessageStyled(host, script, 7, kIconExclamation + buttons)) {
+    case kResultNo:
+      return true;
+    case kResultYes:
+      return save && save();
+    default:
+      return false;
+  }
+}
+
+bool ExitProgram(bool modified, Host& host, Script script, const std::function<bool()>& save) {
+  return AskToSave(modified, host, script, save);
 }
 
 }  // namespace vz

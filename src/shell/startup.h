@@ -36,8 +36,14 @@ struct StartupDefaults {
 // reaches six.
 bool AboutBoxExpired(double elapsedSeconds);
 
-// Asks message 7 when the pattern is marked changed and saves on Yes. The
-// exit goes ahead whatever the answer or the save's outcome.
-void ExitProgram(bool modified, Host& host, Script script, const std::function<void()>& save);
+// Message 7 while the pattern is marked changed, with Yes (save first), No
+// (discard) and Cancel. Yes is offered only when there is a `save` to carry
+// it out. Answers whether the caller may go on: nothing to ask, No, or Yes
+// with a save that succeeded. Cancel, and closing the box, answer false, as
+// does a failed save, so no answer ever loses the changes by accident.
+bool AskToSave(bool modified, Host& host, Script script, const std::function<bool()>& save);
+
+// The exit's question; answers whether the program may end.
+bool ExitProgram(bool modified, Host& host, Script script, const std::function<bool()>& save);
 
 }  // namespace vz

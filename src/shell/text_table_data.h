@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/controls.h"
+
 namespace vz {
 
 struct MessageEntry {
@@ -24,7 +26,7 @@ struct UiStringEntry {
 enum class CaptionKind { Caption, Tooltip };
 
 struct CaptionEntry {
-  std::string Control;  // control name of the window design, e.g. "Command10(3)"
+  ControlRef Control;
   CaptionKind Kind;
   std::string Simplified;
   std::string Traditional;
@@ -41,7 +43,7 @@ const std::vector<UiStringEntry>& UiStringTable();
 // In the order the caption pass writes them: menu and frame captions, then
 // tooltips.
 const std::vector<CaptionEntry>& CaptionTable();
-// Tooltips that read the same in both scripts.
+// Tooltips of controls outside the design's caption table.
 const std::vector<CaptionEntry>& FixedTooltips();
 const std::vector<HelpEntry>& HelpTable();
 

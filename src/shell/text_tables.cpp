@@ -1,8 +1,6 @@
 // Lookups in the text tables and the caption pass.
 #include "shell/text_tables.h"
 
-#include <cstdio>
-
 #include "shell/text_table_data.h"
 
 namespace vz {
@@ -22,15 +20,6 @@ const HelpEntry* FindHelp(int key) {
     if (entry.Key == key) return &entry;
   }
   return nullptr;
-}
-
-// Parses "Name(i)" into Name and i; a name without an index gives -1.
-std::pair<std::string, int> SplitControlName(const std::string& control) {
-  const auto open = control.find('(');
-  if (open == std::string::npos || control.back() != ')') return {control, -1};
-  int index = -1;
-  if (std::sscanf(control.c_str() + open + 1, "%d", &index) != 1) return {control, -1};
-  return {control.substr(0, open), index};
 }
 
 }  // namespace
@@ -84,24 +73,30 @@ std::string HelpText(Script script, int key) {
   return text;
 }
 
-int HelpKeyForControl(const std::string& control) {
-  const auto [name, i] = SplitControlName(control);
-  if (name == "Command10") {
-    if (i >= 0 && i <= 17) return i;
-    if (i >= 18 && i <= 22) return i + 12;
-    if (i >= 23 && i <= 26) return i + 2;
-    if (i >= 27 && i <= 32) return i + 15;
-    return -1;
+int HelpKeyForControl(ControlRef control) {
+  if (control == ControlRef(Control::Command9)) return 29;
+  if (control.kind() != ControlRef::Kind::Element) return -1;
+  const int i = control.index();
+  switch (control.array()) {
+    case ControlArray::Command10:
+      if (i >= 0 && i <= 17) return i;
+      if (i >= 18 && i <= 22) return i + 12;
+      if (i >= 23 && i <= 26) return i + 2;
+      if (i >= 27 && i <= 32) return i + 15;
+      return -1;
+    case ControlArray::Picture5:
+      return i == 1 ? 18 : -1;
+    case ControlArray::Command3:
+      return i >= 0 && i <= 2 ? 19 + i : -1;
+    case ControlArray::Command7: {
+      static const int keys[] = {22, 23, 24, 36};
+      return i >= 0 && i <= 3 ? keys[i] : -1;
+    }
+    case ControlArray::Command6:
+      return i >= 0 && i <= 4 ? 37 + i : -1;
+    default:
+      return -1;
   }
-  if (name == "Picture5" && i == 1) return 18;
-  if (name == "Command3" && i >= 0 && i <= 2) return 19 + i;
-  if (name == "Command9" && i == -1) return 29;
-  if (name == "Command7") {
-    static const int keys[] = {22, 23, 24, 36};
-    return i >= 0 && i <= 3 ? keys[i] : -1;
-  }
-  if (name == "Command6" && i >= 0 && i <= 4) return 37 + i;
-  return -1;
 }
 
 std::vector<std::string> AngleListRows() {
@@ -132,8 +127,8 @@ void ApplyCaptions(ShellView& view, Script script) {
       }
     }
   }
-  view.SetListRows("List3", AngleListRows());
-  view.SetListRows("List4", DivisionListRows());
+  view.SetListRows(Control::List3, AngleListRows());
+  view.SetListRows(Control::List4, DivisionListRows());
   ShowHelp(view, script, 100);
 }
 

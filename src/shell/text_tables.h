@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/controls.h"
 #include "shell/host.h"
 #include "shell/shell_view.h"
 
@@ -43,9 +44,9 @@ int ShowMessageStyled(Host& host, Script script, int number, int style,
 // empty for a key outside the table.
 std::string HelpText(Script script, int key);
 
-// The help key a right-button press on the named control shows, or -1 when
-// the control has no help.
-int HelpKeyForControl(const std::string& control);
+// The help key a right-button press on the control shows, or -1 when the
+// control has no help.
+int HelpKeyForControl(ControlRef control);
 
 // Rows of the angle list List3 and the division list List4.
 std::vector<std::string> AngleListRows();

@@ -30,17 +30,28 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number to the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" \
-  >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-  echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
-fi
-export DISPLAY=":$(head -n1 "$WORK/display")"
+start_display() {  # WIDTHxHEIGHT
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$WORK/display" \
+    >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$WORK/display" ]; then
+    echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+stop_display() {
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
+}
+
+start_display 1280x1024
 
 FAILURES=0
 fail() { echo "FAIL: $*"; FAILURES=$((FAILURES + 1)); }
@@ -165,7 +176,7 @@ test_draw_and_undo() {
 
   click Edit_Menu && click Undo
   wait_for '^shapes=1$' && pass "undo from the Edit menu" || fail "after undo: $(value_of shapes)"
-  wait_for '^menu Redo=.*[^]]$' || fail "Redo stays disabled after an undo"
+  wait_for '^menu Redo=[^[]*(\[keys [^]]*\])?$' || fail "Redo stays disabled after an undo"
   xdotool mousemove 640 700
   sleep 0.3
   screenshot after-undo
@@ -207,9 +218,186 @@ test_palette_and_polygon() {
   stop_program
 }
 
+# True while the program runs.
+running() { kill -0 "$APP_PID" 2>/dev/null; }
+
+# Presses a button of the question on the screen by its caption.
+answer() {  # CAPTION
+  local at
+  wait_for "^place question $1=" || { fail "no button $1 on the question"; return 1; }
+  at=$(value_of "place question $1" | awk '{ printf "%d %d", $1 + $3 / 2, $2 + $4 / 2 }')
+  # shellcheck disable=SC2086
+  xdotool mousemove $at sleep 0.1 click 1
+  sleep 0.3
+}
+
+# --- The exit question keeps the drawing unless the user discards it -----
+test_exit_question() {
+  start_program || { fail "the window did not come up"; return; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  wait_for '^modified=1$' || fail "drawing a rectangle did not mark the pattern changed"
+
+  # Without saving there is nothing a Yes could do: No and Cancel only.
+  xdotool key ctrl+q
+  if wait_for '^question=图案已被修改, 你要储存这种变更吗\? +\[取消, 否\]$'; then
+    pass "exit asks with No and Cancel while nothing can be saved"; else
+    fail "exit question: $(value_of question)"; fi
+  xdotool key Escape
+  sleep 0.5
+  running && wait_for '^shapes=1$' && ! grep -q '^question=' "$STATE" &&
+    pass "Esc on the question keeps the window and the drawing" ||
+    fail "Esc on the exit question closed the window or lost the drawing"
+
+  click File_Menu && click Exit
+  wait_for '^question=' || fail "Exit in the menu asked nothing"
+  xdotool key Return  # the default is Cancel
+  sleep 0.5
+  running && wait_for '^shapes=1$' && pass "Enter on the question is Cancel" ||
+    fail "Enter on the exit question discarded the drawing"
+
+  click File_Menu && click Exit
+  answer 取消
+  running && pass "Cancel keeps the window" || fail "Cancel closed the window"
+
+  click File_Menu && click Exit
+  answer 否
+  for _ in $(seq 50); do running || break; sleep 0.1; done
+  running && fail "No did not end the program" || pass "No ends the program"
+  APP_PID=
+}
+
+# --- Corners, hover markers and measurements leave nothing behind --------
+test_no_ghost_markers() {
+  start_program || { fail "the window did not come up"; return; }
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  # Hover a corner and an edge, measure an angle on a corner and an edge's
+  # length, choose a tool while a corner is marked.
+  xdotool mousemove $((left + 360)) $((top + 200)) sleep 0.2 \
+    mousemove $((left + 280)) $((top + 330)) sleep 0.2
+  click Measure && click C_Angle
+  xdotool mousemove $((left + 361)) $((top + 201)) sleep 0.2 click 1 sleep 0.3
+  [ -z "$(value_of question)" ] && pass "the angle tool takes the rectangle's third corner" ||
+    { fail "angle on a corner: $(value_of question)"; xdotool key Return; }
+  click Measure && click C_DistnOf2Pnt
+  xdotool mousemove $((left + 280)) $((top + 330)) sleep 0.2 click 1 sleep 0.3
+  xdotool mousemove $((left + 200)) $((top + 330)) sleep 0.3
+  click 'Command10(16)'
+  xdotool mousemove $((left + 500)) $((top + 500)) sleep 0.5
+  screenshot markers-after
+  # Three grid clicks redraw everything and leave the grid as it was.
+  click 'Command10(0)' && click 'Command10(0)' && click 'Command10(0)'
+  xdotool mousemove $((left + 500)) $((top + 500)) sleep 0.5
+  screenshot markers-redrawn
+  local size differing
+  size=$(value_of 'place Picture1' | awk '{ printf "%dx%d+%d+%d", $3, $4, $1, $2 }')
+  convert "$OUT/markers-after.png" -crop "$size" +repage "$WORK/after.png"
+  convert "$OUT/markers-redrawn.png" -crop "$size" +repage "$WORK/redrawn.png"
+  differing=$(compare -metric AE "$WORK/after.png" "$WORK/redrawn.png" null: 2>&1)
+  [ "$differing" = 0 ] && pass "no marker left behind" ||
+    fail "$differing canvas pixels differ from a fresh redraw"
+  stop_program
+}
+
+# --- The current tool's button shows pressed ----------------------------
+test_current_tool_pressed() {
+  start_program || { fail "the window did not come up"; return; }
+  click 'Command10(15)'
+  wait_for '^pressed Command10\(15\)$' && pass "the rectangle button shows pressed" ||
+    fail "the rectangle button is not pressed"
+  click 'Command10(16)'
+  wait_for '^pressed Command10\(16\)$' && ! grep -q '^pressed Command10(15)$' "$STATE" &&
+    pass "only the circle button shows pressed" || fail "pressed: $(grep '^pressed' "$STATE")"
+  drag_on_canvas 200 200 260 260
+  wait_for '^shapes=1$' && ! grep -q '^pressed' "$STATE" &&
+    pass "the button comes up when the tool returns to the pointer" ||
+    fail "still pressed after the circle: $(grep '^pressed' "$STATE")"
+  stop_program
+}
+
+# --- Shortcuts; Esc drops a half-drawn figure; typing stays in the note --
+test_keyboard() {
+  start_program || { fail "the window did not come up"; return; }
+  grep -q '^menu Undo=.*\[keys Ctrl+Z\]$' "$STATE" &&
+    grep -q '^menu Redo=.*\[keys Ctrl+Y, Ctrl+Shift+Z\]$' "$STATE" &&
+    grep -q '^menu Intro=.*\[keys F1\]$' "$STATE" && pass "menus show their shortcuts" ||
+    fail "shortcuts: $(grep -E '^menu (Undo|Redo|Intro)=' "$STATE" | tr '\n' ' ')"
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  wait_for '^shapes=1$' || fail "no rectangle"
+  xdotool key ctrl+z
+  wait_for '^shapes=0$' && pass "Ctrl+Z undoes" || fail "Ctrl+Z: shapes $(value_of shapes)"
+  xdotool key ctrl+y
+  wait_for '^shapes=1$' && pass "Ctrl+Y redoes" || fail "Ctrl+Y: shapes $(value_of shapes)"
+  xdotool key ctrl+z sleep 0.3 key ctrl+shift+z
+  wait_for '^shapes=1$' && pass "Ctrl+Shift+Z redoes" || fail "Ctrl+Shift+Z: $(value_of shapes)"
+
+  click 'Command10(8)'
+  xdotool mousemove $((left + 100)) $((top + 100)) sleep 0.1 click 1 sleep 0.2 \
+    mousemove $((left + 260)) $((top + 120)) sleep 0.1 click 1 sleep 0.2 \
+    mousemove $((left + 220)) $((top + 260)) sleep 0.2 key Escape
+  sleep 0.3
+  wait_for '^tool=0$' && [ "$(value_of shapes)" = 1 ] && pass "Esc drops the half-drawn polygon" ||
+    fail "after Esc: tool $(value_of tool), shapes $(value_of shapes)"
+  xdotool mousemove $((left + 400)) $((top + 400)) sleep 0.1 click 1 sleep 0.3
+  [ "$(value_of shapes)" = 1 ] && [ "$(value_of tool)" = 0 ] &&
+    pass "the next click starts nothing" || fail "a click after Esc drew: $(value_of shapes)"
+
+  # In the note box, keys are the note's: Ctrl+Y types a symbol, Ctrl+Z
+  # undoes typing, Esc leaves a polygon being drawn alone.
+  click 'Command10(8)'
+  xdotool mousemove $((left + 100)) $((top + 400)) sleep 0.1 click 1 sleep 0.2
+  click Text2
+  xdotool type ab
+  xdotool key ctrl+y key Escape
+  sleep 0.3
+  wait_for '^note=ab△$' && pass "Ctrl+Y in the note box types its symbol" ||
+    fail "note: $(value_of note)"
+  xdotool key ctrl+z
+  sleep 0.3
+  [ "$(value_of shapes)" = 1 ] && [ "$(value_of tool)" = 38 ] &&
+    pass "keys in the note box do not reach the drawing" ||
+    fail "keys in the note box: shapes $(value_of shapes), tool $(value_of tool)"
+  stop_program
+}
+
+# --- First start on a wide screen: 16:9 is preselected -------------------
+test_first_start_wide() {
+  stop_display
+  start_display 1920x1080
+  rm -rf "$WORK/config" "$STATE"
+  mkdir -p "$WORK/config"
+  XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
+    "$VZKIT" >"$WORK/program.log" 2>&1 &
+  APP_PID=$!
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^VZ_Kit$' 2>/dev/null)
+  [ -n "$dialog" ] || { fail "the settings dialog did not come up"; return; }
+  sleep 0.5
+  xdotool key Return  # OK, with the preselected ratio
+  wait_for '^place Picture1=' || { fail "no main window after the dialog"; return; }
+  local stored
+  stored=$(od -An -tx1 "$WORK/config/VZ_Kit/RofScr.vzd" | tr -d ' \n')
+  [ "$stored" = "c7713c41" ] && pass "OK on a 16:9 screen stores 16:9 (traditional)" ||
+    fail "settings file holds $stored"
+  grep -q '^menu R1609=.*\[checked\]' "$STATE" && pass "16:9 is checked" ||
+    fail "ratio menu: $(grep '^menu R1' "$STATE" | tr '\n' ' ')"
+  stop_program
+}
+
 test_title_help_language
 test_draw_and_undo
 test_palette_and_polygon
+test_exit_question
+test_no_ghost_markers
+test_current_tool_pressed
+test_keyboard
+test_first_start_wide
 
 echo "screenshots in $OUT"
 [ "$FAILURES" -eq 0 ]

@@ -156,7 +156,8 @@ TEST_F(ToolButtonTest, MeasurementMenuShowsTheTable) {
 TEST_F(ToolButtonTest, TooltipsFollowTheScript) {
   EXPECT_EQ(ToolTooltip(Script::Traditional, 16), "作圓");
   EXPECT_EQ(ToolTooltip(Script::Simplified, 16), "作圆");
-  EXPECT_EQ(ToolTooltip(Script::Simplified, 31), "");
+  EXPECT_EQ(ToolTooltip(Script::Simplified, 31), "垂直放置");
+  EXPECT_EQ(ToolTooltip(Script::Traditional, 32), "鎖定");
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ class AnimationWiringTest : public ::testing::Test {
     controls.Speed = speed;
     frame->show();
     session.Hooks.ShowHelp = [this](int n) { help = n; };
-    wiring = std::make_unique<AnimationWiring>(session, controls);
+    WindowControls window;
+    window.Command6 = buttons;
+    commands = std::make_unique<CommandTable>(window);
+    wiring = std::make_unique<AnimationWiring>(session, controls, *commands);
   }
 
   // Enabled and visible, as the buttons show them: record, stop, play,
@@ -56,6 +59,7 @@ class AnimationWiringTest : public ::testing::Test {
   std::array<QToolButton*, 5> buttons{};
   QScrollBar* speed = nullptr;
   AnimationControls controls;
+  std::unique_ptr<CommandTable> commands;
   std::unique_ptr<AnimationWiring> wiring;
   int help = 0;
 };

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include "application.h"
 #include "platform/canvas_widget.h"
@@ -49,9 +51,7 @@ class MainWindowTest : public ::testing::Test {
     window->ToolButton(15)->click();
     Drag(from, to);
   }
-  QString RowText(int row) {
-    return qobject_cast<QLabel*>(window->Control(IndexedName("Label4", row)))->text();
-  }
+  QString RowText(int row) { return window->Controls().Label4[row]->text(); }
   int ShapeCount() { return window->Session().CurrentDrawing.ShapeCount; }
 
   std::unique_ptr<QTemporaryDir> folder;
@@ -59,8 +59,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
-  QAction* undo = window->MenuItem("Undo");
-  QAction* redo = window->MenuItem("Redo");
+  QAction* undo = window->Action(MenuItem::Undo);
+  QAction* redo = window->Action(MenuItem::Redo);
   EXPECT_FALSE(undo->isEnabled());
   for (int i = 0; i < 12; ++i) Rectangle(QPoint(20 + 30 * i, 40), QPoint(40 + 30 * i, 80));
   ASSERT_EQ(ShapeCount(), 12);
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, EditMenuUndoesTenStepsAndRedoes) {
 // from a menu wipes it, and the next hover must not xor it back as a ghost.
 TEST_F(MainWindowTest, NoMarkerGhostAfterARedrawFromTheMenu) {
   Rectangle(QPoint(100, 100), QPoint(200, 200));
-  window->MenuItem("Undo")->trigger();
+  window->Action(MenuItem::Undo)->trigger();
   Mouse(QEvent::MouseMove, QPoint(600, 600), Qt::NoButton, Qt::NoButton);
   const QImage& canvas = Canvas().Surface().Image();
   int marked = 0;
@@ -94,46 +94,46 @@ TEST_F(MainWindowTest, NoMarkerGhostAfterARedrawFromTheMenu) {
 }
 
 TEST_F(MainWindowTest, MeasureMenuFillsAndEmptiesTheTable) {
-  QWidget* table = window->Control("Frame7");
+  QWidget* table = window->Controls().Frame7;
   Rectangle(QPoint(100, 100), QPoint(200, 200));  // 4 by 4 units
 
-  window->MenuItem("C_Girth")->trigger();
+  window->Action(MenuItem::C_Girth)->trigger();
   EXPECT_TRUE(table->isVisible());
   Click(QPoint(150, 150));
   EXPECT_TRUE(RowText(1).endsWith("16.0")) << RowText(1).toStdString();
   EXPECT_EQ(window->Session().State.Tool, 0);
 
-  window->MenuItem("Presdn")->trigger();
+  window->Action(MenuItem::Presdn)->trigger();
   EXPECT_TRUE(RowText(1).endsWith("16.000")) << RowText(1).toStdString();
 
-  window->MenuItem("C_AreaOfPlg")->trigger();
+  window->Action(MenuItem::C_AreaOfPlg)->trigger();
   Click(QPoint(150, 150));
   EXPECT_TRUE(RowText(2).endsWith("16.000")) << RowText(2).toStdString();
 
   // EraseX: the clicked row goes, the rows below move up.
-  window->MenuItem("EraseX")->trigger();
+  window->Action(MenuItem::EraseX)->trigger();
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window->Control("Label4(1)"), &press);
+  QCoreApplication::sendEvent(window->Controls().Label4[1], &press);
   EXPECT_TRUE(RowText(1).endsWith("16.000"));
   EXPECT_TRUE(RowText(2).isEmpty());
   EXPECT_EQ(window->Session().State.Tool, 0);
 
-  window->MenuItem("ShowTable")->trigger();
+  window->Action(MenuItem::ShowTable)->trigger();
   EXPECT_FALSE(table->isVisible());
-  window->MenuItem("ShowTable")->trigger();
+  window->Action(MenuItem::ShowTable)->trigger();
   EXPECT_TRUE(table->isVisible());
 
-  window->MenuItem("Erase")->trigger();
+  window->Action(MenuItem::Erase)->trigger();
   EXPECT_FALSE(table->isVisible());
   EXPECT_TRUE(RowText(1).isEmpty());
 }
 
 TEST_F(MainWindowTest, SidePanelTogglesResizeTheCanvas) {
-  QWidget* note = window->Control("Text2");
-  QWidget* library = window->Control("Frame5");
-  auto* canvasToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(0)"));
-  auto* libraryToggle = qobject_cast<QAbstractButton*>(window->Control("Command2(1)"));
+  QWidget* note = reinterpret_cast<QWidget*>(window->Controls().Text2);
+  QWidget* library = window->Controls().Frame5;
+  QAbstractButton* canvasToggle = window->Controls().Command2[0];
+  QAbstractButton* libraryToggle = window->Controls().Command2[1];
   ASSERT_EQ(Canvas().width(), 957);
   const float startRight = window->Session().View.ViewRight;
 
@@ -160,8 +160,101 @@ TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(window->ToolButton(15), &press);
   EXPECT_EQ(window->Session().State.Tool, 44);
-  const auto* help = qobject_cast<QPlainTextEdit*>(window->Control("Text1"));
+  const QPlainTextEdit* help = window->Controls().Text1;
   EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+// The greeting is longer than the help box; its last line, how to get help,
+// must be reachable by scrolling.
+TEST_F(MainWindowTest, HelpBoxScrollsToTheEndOfItsText) {
+  QPlainTextEdit* help = window->Controls().Text1;
+  QCoreApplication::processEvents();
+  QScrollBar* bar = help->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the greeting fits; the test needs a longer text";
+  bar->setValue(bar->maximum());
+  QTextCursor end(help->document());
+  end.movePosition(QTextCursor::End);
+  const QRect last = help->cursorRect(end);
+  EXPECT_TRUE(help->viewport()->rect().contains(last))
+      << last.y() << " of " << help->viewport()->height();
+}
+
+// Read-outs sized for their longest text never clip or run into each other.
+TEST_F(MainWindowTest, ReadoutsHoldTheirLongestText) {
+  const WindowControls& c = window->Controls();
+  for (QLabel* readout : c.Label1) {
+    readout->setText("X=-888.888");
+    EXPECT_LE(readout->sizeHint().width(), readout->width());
+    EXPECT_TRUE(c.Frame6->rect().contains(readout->geometry()));
+  }
+  EXPECT_LE(c.Label1[0]->geometry().right(), c.Label1[1]->geometry().left());
+}
+
+// The parameter lists are built when a tool first opens one, and still get
+// the caption pass's tooltip and their rows.
+TEST_F(MainWindowTest, ParameterListBuiltOnFirstUseHasItsTooltipAndRows) {
+  EXPECT_EQ(window->Controls().List1, nullptr);
+  window->ToolButton(17)->click();  // regular polygon
+  const QListWidget* sides = window->Controls().List1;
+  ASSERT_NE(sides, nullptr);
+  EXPECT_TRUE(sides->isVisible());
+  EXPECT_EQ(sides->count(), 34);
+  EXPECT_EQ(sides->toolTip(), QString::fromUtf8("正多边形边数"));
+  EXPECT_EQ(sides->objectName(), "List1");
+}
+
+// Shrinking the window never cuts a control off: it stops at a minimum size
+// and the bottom row and right column move in.
+TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
+  window->resize(300, 200);
+  QCoreApplication::processEvents();
+  const QWidget* client = window->centralWidget();
+  ASSERT_GT(client->width(), 300);
+  const WindowControls& c = window->Controls();
+  for (const QWidget* widget :
+       {static_cast<QWidget*>(c.Frame2), static_cast<QWidget*>(c.Frame1),
+        static_cast<QWidget*>(c.Frame4), static_cast<QWidget*>(c.Frame3),
+        static_cast<QWidget*>(c.Frame6), static_cast<QWidget*>(c.Text1),
+        static_cast<QWidget*>(c.Picture1), reinterpret_cast<QWidget*>(c.Text2)})
+    EXPECT_TRUE(client->rect().contains(widget->geometry())) << widget->objectName().toStdString();
+  EXPECT_EQ(Canvas().Surface().HeightPixels(), Canvas().height());
+
+  window->resize(1280, 934);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Canvas().width(), 957);
+}
+
+// Nothing looks like it works and silently does nothing: the items and
+// buttons of features not built yet are disabled; the built ones are not.
+TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
+  using M = MenuItem;
+  for (M item :
+       {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint, M::Open_Course,
+        M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut, M::Mplyer, M::CloseMplyer})
+    EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
+  for (M item : {M::DelPatn, M::Exit, M::ShowTable, M::Presdn, M::C_Angle, M::EraseX, M::Erase,
+                 M::R1609, M::Tti, M::Intro, M::calculator, M::About})
+    EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
+
+  // Grid, clear and the construction tools work; the editing and
+  // transformation tools wait for their handlers.
+  for (int button = 0; button < 33; ++button) {
+    const bool built = button == 0 || button == 8 || button == 10 || button == 13 ||
+                       (button >= 15 && button <= 17) || button == 20 || button == 21;
+    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built) << "Command10(" << button << ")";
+  }
+  const WindowControls& c = window->Controls();
+  EXPECT_FALSE(c.Command9->isEnabled());
+  for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
+  for (QAbstractButton* button : c.Command7) EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(c.Command2[0]->isEnabled());
+
+  // Binding a handler is all a feature does to bring its command to life.
+  int saves = 0;
+  window->SetSaveHandler([&] { return ++saves, true; });
+  ASSERT_TRUE(window->Action(M::SaveOld)->isEnabled());
+  window->Action(M::SaveOld)->trigger();
+  EXPECT_EQ(saves, 1);
 }
 
 }  // namespace

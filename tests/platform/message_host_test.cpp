@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -50,6 +51,7 @@ TEST(MessageHostTest, StylesGiveTheirButtonsIconsAndAnswers) {
       {32 + 3, QMessageBox::No, kResultNo, QMessageBox::Question, 3},
       {48 + 4, QMessageBox::Yes, kResultYes, QMessageBox::Warning, 2},
       {64 + 4, QMessageBox::No, kResultNo, QMessageBox::Information, 2},
+      {48 + kButtonsNoCancel, QMessageBox::No, kResultNo, QMessageBox::Warning, 2},
   };
   MessageHost host;
   for (const Case& c : cases) {
@@ -70,6 +72,27 @@ TEST(MessageHostTest, ClosingAYesNoBoxAnswersNo) {
   SeenBox seen;
   EXPECT_EQ(Ask(host, 4, seen, [](QMessageBox& box) { box.reject(); }), kResultNo);
   EXPECT_EQ(Ask(host, 1, seen, [](QMessageBox& box) { box.reject(); }), kResultCancel);
+}
+
+// The save question: Esc, the close button and Enter on a box without Yes
+// must all keep the changes.
+TEST(MessageHostTest, EscapeCloseAndEnterOnTheSaveQuestionCancel) {
+  EnsureApplication();
+  MessageHost host;
+  SeenBox seen;
+  const auto key = [](int qtKey) {
+    return [qtKey](QMessageBox& box) {
+      QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+      QCoreApplication::sendEvent(&box, &press);
+    };
+  };
+  for (int style : {48 + kButtonsYesNoCancel, 48 + kButtonsNoCancel}) {
+    SCOPED_TRACE(style);
+    EXPECT_EQ(Ask(host, style, seen, [](QMessageBox& box) { box.reject(); }), kResultCancel);
+    EXPECT_EQ(Ask(host, style, seen, [](QMessageBox& box) { box.close(); }), kResultCancel);
+    EXPECT_EQ(Ask(host, style, seen, key(Qt::Key_Escape)), kResultCancel);
+  }
+  EXPECT_EQ(Ask(host, 48 + kButtonsNoCancel, seen, key(Qt::Key_Return)), kResultCancel);
 }
 
 TEST(MessageHostTest, ButtonsSpeakTheProgramsScript) {

@@ -36,8 +36,9 @@ class ToolWiringTest : public ::testing::Test {
       lists.back()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       controls.Lists[i] = lists.back().get();
     }
-    controls.Undo = &undo;
-    controls.Redo = &redo;
+    window.Menu[static_cast<int>(MenuItem::Undo)] = &undo;
+    window.Menu[static_cast<int>(MenuItem::Redo)] = &redo;
+    for (int i = 0; i < 33; ++i) window.Command10[i] = buttons[i].get();
     controls.Swatch = &swatch;
     QImage cells(20, 10, QImage::Format_RGB32);
     cells.fill(qRgb(0xFF, 0xFC, 0xFF));
@@ -45,7 +46,8 @@ class ToolWiringTest : public ::testing::Test {
       for (int y = 0; y < 10; ++y) cells.setPixel(x, y, qRgb(0x00, 0x80, 0xFF));
     paletteImage.setPixmap(QPixmap::fromImage(cells));
     controls.PaletteImage = &paletteImage;
-    wiring = std::make_unique<ToolWiring>(session, controls);
+    commands = std::make_unique<CommandTable>(window);
+    wiring = std::make_unique<ToolWiring>(session, controls, *commands);
     canvas->show();
   }
 
@@ -77,6 +79,8 @@ class ToolWiringTest : public ::testing::Test {
   QLabel swatch;
   QLabel paletteImage;
   ToolControls controls;
+  WindowControls window;
+  std::unique_ptr<CommandTable> commands;
   std::unique_ptr<ToolWiring> wiring;
 };
 
@@ -90,7 +94,7 @@ TEST_F(ToolWiringTest, RectangleAndCircleDrawnThenTheCircleUndone) {
   EXPECT_EQ(PixelAt(-4, -2), QColor(0x00, 0xAA, 0xFF));  // 0xFFAA00 is blue-orange BGR
   EXPECT_EQ(PixelAt(4, 2), QColor(0x00, 0xAA, 0xFF));
 
-  wiring->MenuItem("Undo");
+  undo.trigger();
   EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);
   EXPECT_TRUE(redo.isEnabled());
   EXPECT_EQ(PixelAt(4, 2), QColor(Qt::white));
@@ -135,6 +139,7 @@ TEST_F(ToolWiringTest, SwatchReturnsToTheCurrentColourWhenThePointerLeavesThePal
 TEST_F(ToolWiringTest, CtrlCIsTheCopyCharacter) {
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 2), 3);
   EXPECT_EQ(CanvasKeyCode(Qt::Key_C, 0), Qt::Key_C);
+  EXPECT_EQ(CanvasKeyCode(Qt::Key_Escape, 0), 27);
 }
 
 }  // namespace

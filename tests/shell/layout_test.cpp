@@ -71,11 +71,11 @@ TEST(LayoutTest, TinyScreensGiveEmptyRegionsNotNegativeOnes) {
 }
 
 TEST(LayoutTest, RatioItemMatchesWithinTolerance) {
-  EXPECT_EQ(CheckedRatioItem(1.25f), "R0504");
-  EXPECT_EQ(CheckedRatioItem(11.6f - 10), "R1610");
-  EXPECT_EQ(CheckedRatioItem(4.0f / 3), "R0403");
-  EXPECT_EQ(CheckedRatioItem(16.0f / 9), "R1609");
-  EXPECT_EQ(CheckedRatioItem(1.5f), "");
+  EXPECT_EQ(CheckedRatioItem(1.25f), MenuItem::R0504);
+  EXPECT_EQ(CheckedRatioItem(11.6f - 10), MenuItem::R1610);
+  EXPECT_EQ(CheckedRatioItem(4.0f / 3), MenuItem::R0403);
+  EXPECT_EQ(CheckedRatioItem(16.0f / 9), MenuItem::R1609);
+  EXPECT_EQ(CheckedRatioItem(1.5f), std::nullopt);
 }
 
 }  // namespace

@@ -38,20 +38,21 @@ class RecordingView : public ShellView {
   int HelpShows = 0;
   int Redraws = 0;
 
-  void SetCaption(const std::string& control, const std::string& text) override {
-    Captions[control] = text;
+  // Kept by design name, so a check reads like the window design.
+  void SetCaption(ControlRef control, const std::string& text) override {
+    Captions[DesignName(control)] = text;
   }
-  void SetTooltip(const std::string& control, const std::string& text) override {
-    Tooltips[control] = text;
+  void SetTooltip(ControlRef control, const std::string& text) override {
+    Tooltips[DesignName(control)] = text;
   }
-  void SetListRows(const std::string& control, const std::vector<std::string>& rows) override {
-    Lists[control] = rows;
+  void SetListRows(Control list, const std::vector<std::string>& rows) override {
+    Lists[DesignName(list)] = rows;
   }
   void ShowHelpText(const std::string& text) override {
     HelpBox = text;
     ++HelpShows;
   }
-  void SetChecked(const std::string& item, bool checked) override { Checks[item] = checked; }
+  void SetChecked(MenuItem item, bool checked) override { Checks[DesignName(item)] = checked; }
   void RedrawCanvas() override { ++Redraws; }
 };
 

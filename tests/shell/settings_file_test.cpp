@@ -114,5 +114,17 @@ TEST(SettingsPathTest, FollowsTheXdgConfigFolder) {
   EXPECT_EQ(SettingsFilePath(nullptr, nullptr), "");
 }
 
+// A wide screen must not start with 5:4 preselected: accepting the dialog
+// would make every circle an oval.
+TEST(NearestDialogChoiceTest, PreselectsTheScreensOwnShape) {
+  const struct {
+    int Width, Height, Choice;
+  } cases[] = {{1280, 1024, 0}, {1024, 768, 1},  {1600, 1200, 1}, {1920, 1080, 2},
+               {1366, 768, 2},  {2560, 1440, 2}, {1440, 900, 3},  {1920, 1200, 3},
+               {3440, 1440, 2}, {1080, 1920, 0}, {0, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(NearestDialogChoice(c.Width, c.Height), c.Choice) << c.Width << "x" << c.Height;
+}
+
 }  // namespace
 }  // namespace vz

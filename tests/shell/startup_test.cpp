@@ -11,24 +11,41 @@
 namespace vz {
 namespace {
 
-TEST(ExitProgramTest, AsksOnlyWhenChangedAndAlwaysEnds) {
+// The save question never loses changes by accident: Cancel and closing the
+// box keep them, a failed save keeps them, and without a save there is no Yes
+// to promise one.
+TEST(AskToSaveTest, GoesOnOnlyWhenTheChangesAreSavedOrDiscarded) {
+  enum Save { kNone, kSucceeds, kFails };
   struct Case {
     bool modified;
+    Save save;
     int answer;
-    int expectedQuestions;
+    int expectedStyle;  // 0: no question
     int expectedSaves;
+    bool goesOn;
   };
   const Case cases[] = {
-      {false, kResultYes, 0, 0}, {true, kResultYes, 1, 1}, {true, kResultNo, 1, 0}};
+      {false, kSucceeds, kResultYes, 0, 0, true},
+      {true, kSucceeds, kResultYes, 51, 1, true},
+      {true, kFails, kResultYes, 51, 1, false},
+      {true, kSucceeds, kResultNo, 51, 0, true},
+      {true, kSucceeds, kResultCancel, 51, 0, false},
+      {true, kNone, kResultNo, 55, 0, true},
+      {true, kNone, kResultCancel, 55, 0, false},
+      {true, kNone, kResultYes, 55, 0, false},  // a host that answers what it was not offered
+  };
   for (const Case& c : cases) {
     test::RecordingHost host;
     host.Answer = c.answer;
     int saves = 0;
-    ExitProgram(c.modified, host, Script::Simplified, [&] { ++saves; });
-    EXPECT_EQ(int(host.Shown.size()), c.expectedQuestions);
+    std::function<bool()> save;
+    if (c.save != kNone) save = [&] { return ++saves, c.save == kSucceeds; };
+    EXPECT_EQ(AskToSave(c.modified, host, Script::Simplified, save), c.goesOn);
     EXPECT_EQ(saves, c.expectedSaves);
+    ASSERT_EQ(host.Shown.size(), c.expectedStyle != 0 ? 1u : 0u);
     if (!host.Shown.empty()) {
-      EXPECT_EQ(host.Shown[0].Style, 52);
+      EXPECT_EQ(host.Shown[0].Style, c.expectedStyle);
+      EXPECT_EQ(host.Shown[0].Text, MessageText(Script::Simplified, 7));
     }
   }
 }

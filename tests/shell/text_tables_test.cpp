@@ -129,34 +129,36 @@ TEST(HelpTextTest, TextToolHelpListsEverySymbolWithItsKey) {
 }
 
 TEST(HelpKeyTest, RightClickedControlsShowTheirHelp) {
-  const std::pair<const char*, int> cases[] = {
-      {"Command10(0)", 0},   {"Command10(17)", 17}, {"Command10(18)", 30}, {"Command10(22)", 34},
-      {"Command10(23)", 25}, {"Command10(26)", 28}, {"Command10(27)", 42}, {"Command10(32)", 47},
-      {"Picture5(1)", 18},   {"Command3(0)", 19},   {"Command3(2)", 21},   {"Command9", 29},
-      {"Command7(0)", 22},   {"Command7(2)", 24},   {"Command7(3)", 36},   {"Command6(0)", 37},
-      {"Command6(4)", 41},   {"Command10(33)", -1}, {"Picture5(0)", -1},   {"Text1", -1},
-      {"Command10(x)", -1},
+  using A = ControlArray;
+  const std::pair<ControlRef, int> cases[] = {
+      {{A::Command10, 0}, 0},   {{A::Command10, 17}, 17}, {{A::Command10, 18}, 30},
+      {{A::Command10, 22}, 34}, {{A::Command10, 23}, 25}, {{A::Command10, 26}, 28},
+      {{A::Command10, 27}, 42}, {{A::Command10, 32}, 47}, {{A::Picture5, 1}, 18},
+      {{A::Command3, 0}, 19},   {{A::Command3, 2}, 21},   {Control::Command9, 29},
+      {{A::Command7, 0}, 22},   {{A::Command7, 2}, 24},   {{A::Command7, 3}, 36},
+      {{A::Command6, 0}, 37},   {{A::Command6, 4}, 41},   {{A::Command10, 33}, -1},
+      {{A::Picture5, 0}, -1},   {Control::Text1, -1},     {MenuItem::Help, -1},
   };
-  for (const auto& [control, key] : cases) EXPECT_EQ(HelpKeyForControl(control), key) << control;
+  for (const auto& [control, key] : cases)
+    EXPECT_EQ(HelpKeyForControl(control), key) << DesignName(control);
 }
 
 TEST(ApplyCaptionsTest, WritesEveryControlInTheScriptAndShowsTheGreeting) {
   test::RecordingView view;
   ApplyCaptions(view, Script::Traditional);
   EXPECT_EQ(view.Captions["File_Menu"], "圖案");
-  EXPECT_EQ(view.Captions["Redo"], "向後愎原");
-  EXPECT_EQ(view.Captions["Frame4"], "填塗式樣/線式様");
+  EXPECT_EQ(view.Captions["Redo"], "向後復原");
+  EXPECT_EQ(view.Captions["Frame4"], "填塗式樣/線式樣");
   EXPECT_EQ(view.Tooltips["Command10(7)"], "複製");
   EXPECT_EQ(view.Tooltips["Picture4(6)"], "邊界式樣");
   EXPECT_EQ(view.Tooltips["Command9"], "吸取顏色");
-  EXPECT_EQ(view.Tooltips.count("Command10(30)"), 0u);
+  EXPECT_EQ(view.Tooltips["Command10(30)"], "水平放置");
   EXPECT_EQ(view.HelpBox, HelpText(Script::Traditional, 100));
 
   ApplyCaptions(view, Script::Simplified);
-  EXPECT_EQ(view.Captions["Intro"], "內容简介");
-  EXPECT_EQ(view.Tooltips["Picture5(1)"], "坟涂颜色");
-  // The design's traditional tooltips stay in the simplified interface.
-  EXPECT_EQ(view.Tooltips["Command7(1)"], "試聽");
+  EXPECT_EQ(view.Captions["Intro"], "内容简介");
+  EXPECT_EQ(view.Tooltips["Picture5(1)"], "填涂颜色");
+  EXPECT_EQ(view.Tooltips["Command7(1)"], "试听");
   EXPECT_EQ(view.HelpShows, 2);
 }
 

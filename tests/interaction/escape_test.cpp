@@ -1,0 +1,68 @@
+// Esc on the canvas drops a figure still being drawn, adds nothing and marks
+// nothing changed; while recording it does nothing, since the log could not
+// replay it.
+#include <gtest/gtest.h>
+
+#include "canvas_fixture.h"
+
+namespace vz::test {
+namespace {
+
+constexpr int kEscape = 27;
+
+class EscapeTest : public CanvasTest {};
+
+TEST_F(EscapeTest, DropsHalfDrawnPolygonPolylineAndRubberBand) {
+  struct Case {
+    const char* Name;
+    int Button;
+    bool MidDrag;  // Esc with the button still held during a drag
+  };
+  const Case cases[] = {{"polygon", kPolygonButton, false},
+                        {"polyline", kPolylineButton, false},
+                        {"rectangle", kRectangleButton, true},
+                        {"circle", kCircleButton, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SelectTool(session, c.Button);
+    const int redrawsBefore = redraws;
+    if (c.MidDrag) {
+      Press(0, 0);
+      Move(2, 2, 1);
+      OnKey(session, kEscape);
+      Move(3, 3, 1);
+      Release(3, 3);
+    } else {
+      Click(0, 0);
+      Click(3, 0);
+      Move(3, 3);
+      OnKey(session, kEscape);
+      Click(5, 5);  // a new press starts afresh, with no tool
+    }
+    EXPECT_EQ(drawing().ShapeCount, 0);
+    EXPECT_FALSE(session.Modified);
+    EXPECT_EQ(state().Tool, kToolNone);
+    EXPECT_TRUE(state().WorkShape.Vertices.empty());
+    EXPECT_GT(redraws, redrawsBefore);  // the rubber lines are wiped
+  }
+  EXPECT_FALSE(session.UndoHistory.UndoEnabled);
+}
+
+TEST_F(EscapeTest, DoesNothingWithoutAFigureOrWhileRecording) {
+  const int redrawsBefore = redraws;
+  OnKey(session, kEscape);
+  EXPECT_EQ(redraws, redrawsBefore);
+
+  session.AnimationState = kAnimationRecording;
+  SelectTool(session, kPolygonButton);
+  Click(0, 0);
+  Click(3, 0);
+  OnKey(session, kEscape);
+  Click(3, 3);
+  DoubleClick(0, 3);
+  ASSERT_EQ(drawing().ShapeCount, 1);
+  EXPECT_EQ(lastShape().VertexCount, 4);
+}
+
+}  // namespace
+}  // namespace vz::test
