@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStandardPaths>
-#include <filesystem>
 
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
+#include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
@@ -66,6 +66,9 @@ void MainWindow::WireTools() {
     if (QAbstractButton* toggle = qobject_cast<QAbstractButton*>(Control(IndexedName("Command2", i))))
       connect(toggle, &QAbstractButton::clicked, this, [this, i] { ToggleSidePanel(i); });
   }
+  media_ = new MediaWiring(session_, FindMediaControls(control, menuItem),
+                           DesktopMediaFolders(programFolder_), host_,
+                           [this] { return settings_.Language; }, this);
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -142,13 +145,7 @@ void MainWindow::ApplyStartupDefaults() {
 }
 
 void MainWindow::FillMusicList() {
-  std::vector<std::string> listing;
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(MusicFolder(programFolder_), error)) {
-    if (entry.is_regular_file(error)) listing.push_back(entry.path().filename().string());
-  }
-  view_.SetListRows("Combo1", MusicListRows(listing));
+  media_->FillMusicList();
 }
 
 void MainWindow::RedrawCanvas() {
@@ -205,7 +202,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::OpenHandbook() {
-  const std::string path = HandbookPath(programFolder_);
+  const std::string path = HandbookPath(programFolder_, settings_.Language);
   if (!OpenWithDesktopViewer(QString::fromStdString(path))) {
     vz::ShowMessage(host_, settings_.Language, 22, "", path);
   }

@@ -24,6 +24,7 @@ namespace vz::platform {
 
 class AboutDialog;
 class CanvasInput;
+class MediaWiring;
 class ToolWiring;
 
 class MainWindow : public QMainWindow {
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
   const std::string& ProgramFolderPath() const { return programFolder_; }
   // The binding of the tool controls to the session; present from construction.
   ToolWiring& Tools() { return *wiring_; }
+  // Music, video and the recorder; present from construction.
+  MediaWiring& Media() { return *media_; }
 
   // Saves the pattern when the user answers Yes to the exit prompt. Until the
   // document commands install one, nothing is saved.
@@ -115,6 +118,7 @@ class MainWindow : public QMainWindow {
   std::function<void()> save_;
   AboutDialog* about_ = nullptr;
   ToolWiring* wiring_ = nullptr;
+  MediaWiring* media_ = nullptr;
   CanvasInput* input_ = nullptr;
   bool closing_ = false;
 };

@@ -80,4 +80,15 @@ void StopMusic(MediaSession& media) {
   ShowRow(media.Chooser, row >= 0 && row < static_cast<int>(media.Chooser.Rows.size()) ? row : 0);
 }
 
+void ShowRecordedMusic(MediaSession& media, const std::string& fileName) {
+  media.Chooser.Rows = MusicLibraryRows(media.Library);
+  const int row = RowOf(media.Chooser, fileName);
+  if (row >= 0) {
+    ShowRow(media.Chooser, row);
+  } else {
+    media.Chooser.Text = fileName;
+    media.Chooser.Selected = -1;
+  }
+}
+
 }  // namespace vz

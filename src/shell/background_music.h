@@ -36,4 +36,8 @@ void ListenMusic(MediaSession& media, const Drawing& drawing);
 // meanwhile appear, keeping the row that was chosen.
 void StopMusic(MediaSession& media);
 
+// A recording was saved into the user's folder: the list is read again and
+// shows it, ready to be listened to or stored. The music plays on.
+void ShowRecordedMusic(MediaSession& media, const std::string& fileName);
+
 }  // namespace vz

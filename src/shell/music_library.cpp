@@ -62,6 +62,7 @@ std::vector<std::string> MusicLibraryRows(const MusicLibrary& library) {
   for (const std::string& folder : library.Folders) {
     const std::vector<std::string> found = MusicListRows(FolderFileNames(folder));
     for (auto name = found.begin() + 1; name != found.end(); ++name) {
+      if (name->front() == '.') continue;  // a recording still without a name
       const bool listed = std::any_of(rows.begin() + 1, rows.end(), [&](const std::string& row) {
         return SameIgnoringCase(row, *name);
       });

@@ -22,7 +22,8 @@ std::vector<std::string> FolderFileNames(const std::string& folder);
 
 // Rows of the music list Combo1: "None", then each folder's files in four
 // passes (*.mid, *.wav, *.mp3, *.wma). A name already listed from an earlier
-// folder, in any letter case, is left out: the user's own file wins.
+// folder, in any letter case, is left out: the user's own file wins. Hidden
+// files are left out too.
 std::vector<std::string> MusicLibraryRows(const MusicLibrary& library);
 
 // The file `name` in `folder`, or the only one that differs from it in

@@ -31,8 +31,9 @@ std::string ProgramFolder(const std::string& executableFolder,
   return WithoutTrailingSeparator(executableFolder);
 }
 
-std::string HandbookPath(const std::string& programFolder) {
-  return programFolder + "/HandBook/VZ_Kit00.doc";
+std::string HandbookPath(const std::string& programFolder, Script script) {
+  return programFolder + (script == Script::Traditional ? "/HandBook/zh_TW/index.html"
+                                                        : "/HandBook/zh_CN/index.html");
 }
 
 std::string MusicFolder(const std::string& programFolder) { return programFolder + "/mid"; }

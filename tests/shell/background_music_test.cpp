@@ -47,6 +47,7 @@ TEST_F(BackgroundMusicTest, ListReadsUserFolderFirstInFourPassesEach) {
   MusicFolders::Add(folders.User, "b.WMA");
   MusicFolders::Add(folders.User, "a.mid");
   MusicFolders::Add(folders.User, "notes.txt");
+  MusicFolders::Add(folders.User, ".recording-12.wav");
   MusicFolders::Add(folders.Shipped, "A.MID");  // the user's a.mid hides it
   StopMusic(media);
   EXPECT_EQ(media.Chooser.Rows,
@@ -165,6 +166,15 @@ TEST_F(BackgroundMusicTest, StopWithTheChosenRowGoneShowsNone) {
   StopMusic(media);
   EXPECT_EQ(media.Chooser.Selected, 0);
   EXPECT_EQ(media.Chooser.Text, "None");
+}
+
+TEST_F(BackgroundMusicTest, SavedRecordingIsShownChosenWhileTheMusicPlaysOn) {
+  PlayBackgroundMusic(media, "Song1");
+  MusicFolders::Add(folders.User, "我的歌.wav");
+  ShowRecordedMusic(media, "我的歌.wav");
+  EXPECT_EQ(media.Chooser.Rows[media.Chooser.Selected], "我的歌.wav");
+  EXPECT_EQ(media.Chooser.Text, "我的歌.wav");
+  EXPECT_EQ(player.Stops, 0);
 }
 
 TEST_F(BackgroundMusicTest, WithoutAPlayerTheListStillFollows) {
