@@ -12,7 +12,7 @@ namespace vz::platform {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcMidi, "vzkit.media.midi")
+Q_LOGGING_CATEGORY(lcMidi, "vzkit.media.midi", QtWarningMsg)
 
 // FluidSynth's own complaints (no sound server, for one) would reach the
 // terminal of every school PC with the sound off; they go to a debug

@@ -54,6 +54,11 @@ SoundRecorderDialog::SoundRecorderDialog(QString userFolder,
   format_ = new QComboBox(this);
   format_->addItem("WAV", int(RecordingFormat::Wav));
   format_->addItem("Ogg Vorbis", int(RecordingFormat::Ogg));
+  record_->setObjectName("Record");
+  stop_->setObjectName("Stop");
+  save_->setObjectName("Save");
+  name_->setObjectName("Name");
+  format_->setObjectName("Format");
   nameLabel_ = new QLabel(this);
   formatLabel_ = new QLabel(this);
 

@@ -48,8 +48,9 @@ void PlayBackgroundMusic(MediaSession& media, const std::string& name) {
     ShowRow(media.Chooser, 0);
     return;
   }
-  media.Chooser.Text = clean;
+  // A row that differs only in letter case is the same file to the lookup.
   media.Chooser.Selected = RowOf(media.Chooser, clean);
+  media.Chooser.Text = media.Chooser.Selected >= 0 ? media.Chooser.Rows[media.Chooser.Selected] : clean;
   if (media.Player == nullptr) return;
   const std::string path = FindMusicFile(media.Library, clean);
   // Handing the player a missing file stopped the music before it, too.

@@ -82,8 +82,7 @@ TEST_F(BackgroundMusicTest, NoMusicShowsNoneAndLetsTheMusicPlayOn) {
 TEST_F(BackgroundMusicTest, NameInAnotherLetterCaseIsFound) {
   PlayBackgroundMusic(media, "SONG1.MID");
   EXPECT_EQ(player.Played, std::vector<std::string>{folders.Shipped + "/Song1.mid"});
-  EXPECT_EQ(media.Chooser.Text, "SONG1.MID");
-  EXPECT_EQ(media.Chooser.Rows[media.Chooser.Selected], "Song1.mid");
+  EXPECT_EQ(media.Chooser.Text, "Song1.mid");
 }
 
 TEST_F(BackgroundMusicTest, ExactNameInAnyFolderBeatsACaseVariant) {
