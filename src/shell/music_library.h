@@ -20,8 +20,8 @@ std::string UserMusicFolder(const std::string& xdgDataHome, const std::string& h
 // Names of the regular files in `folder`; empty when it cannot be read.
 std::vector<std::string> FolderFileNames(const std::string& folder);
 
-// Rows of the music list Combo1: "None", then each folder's files in four
-// passes (*.mid, *.wav, *.mp3, *.wma). A name already listed from an earlier
+// Rows of the music list Combo1: "None", then each folder's files in the
+// passes of MusicListRows. A name already listed from an earlier
 // folder, in any letter case, is left out: the user's own file wins. Hidden
 // files are left out too.
 std::vector<std::string> MusicLibraryRows(const MusicLibrary& library);

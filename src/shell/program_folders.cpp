@@ -66,7 +66,7 @@ namespace vz {
 
 std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing) {
   std::vector<std::string> rows = {"None"};
-  for (const char* extension : {".mid", ".wav", ".mp3", ".wma"}) {
+  for (const char* extension : {".mid", ".wav", ".mp3", ".wma", ".ogg"}) {
     for (const std::string& name : folderListing) {
       if (name.size() <= 4) continue;
       std::string tail = name.substr(name.size() - 4);

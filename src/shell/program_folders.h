@@ -39,8 +39,8 @@ std::string FindCalculator(const std::string& searchPath,
 namespace vz {
 
 // Rows of the music list Combo1: "None", then the file names of the music
-// folder in four passes (*.mid, *.wav, *.mp3, *.wma; letter case ignored),
-// each pass in listing order.
+// folder in passes (*.mid, *.wav, *.mp3, *.wma, then *.ogg, the recorder's
+// other format; letter case ignored), each pass in listing order.
 std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing);
 
 }  // namespace vz

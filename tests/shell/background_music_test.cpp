@@ -45,13 +45,15 @@ class BackgroundMusicTest : public ::testing::Test {
 
 TEST_F(BackgroundMusicTest, ListReadsUserFolderFirstInFourPassesEach) {
   MusicFolders::Add(folders.User, "b.WMA");
+  MusicFolders::Add(folders.User, "take.ogg");
   MusicFolders::Add(folders.User, "a.mid");
   MusicFolders::Add(folders.User, "notes.txt");
   MusicFolders::Add(folders.User, ".recording-12.wav");
   MusicFolders::Add(folders.Shipped, "A.MID");  // the user's a.mid hides it
   StopMusic(media);
   EXPECT_EQ(media.Chooser.Rows,
-            (std::vector<std::string>{"None", "a.mid", "mine.mp3", "b.WMA", "Song1.mid", "Bells.wav"}));
+            (std::vector<std::string>{"None", "a.mid", "mine.mp3", "b.WMA", "take.ogg", "Song1.mid",
+                                      "Bells.wav"}));
 }
 
 TEST_F(BackgroundMusicTest, MissingFoldersListOnlyNone) {
