@@ -125,6 +125,7 @@ void MainWindow::LayoutPass(QSize screenSize) {
 }
 
 void MainWindow::ApplyStartupDefaults() {
+  media_->PatternCleared();  // the new-pattern reset closes a clip on show
   session_.BlankDrawing = MakeBlankDrawing();
   StartSession(session_);
   session_.Language = settings_.Language;
