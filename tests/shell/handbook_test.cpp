@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "../model/temp_folder.h"
 #include "recorders.h"
@@ -41,11 +40,16 @@ TEST_P(HandbookTest, EveryPictureAndLinkIsThere) {
   const std::string path = PageOf(GetParam());
   const std::string page = testing::ReadBytes(path);
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  const std::regex reference(R"((?:src|href)="([^"#:]+))");
   int references = 0;
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), reference);
-       it != std::sregex_iterator(); ++it, ++references) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / (*it)[1].str())) << (*it)[1].str();
+  for (const std::string attribute : {"src=\"", "href=\""}) {
+    for (std::size_t at = page.find(attribute); at != std::string::npos;
+         at = page.find(attribute, at + 1)) {
+      const std::size_t start = at + attribute.size();
+      const std::string target = page.substr(start, page.find_first_of("\"#", start) - start);
+      if (target.empty() || target.find(':') != std::string::npos) continue;
+      ++references;
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder / target)) << target;
+    }
   }
   EXPECT_GT(references, 40);
 }
