@@ -6,13 +6,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <filesystem>
 
 #include "geometry/measure_table.h"
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
+#include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
 #include "platform/tool_icons.h"
@@ -70,6 +70,9 @@ void MainWindow::WireTools() {
   connect(animation, &AnimationWiring::stepped, wiring_, &ToolWiring::SyncControls);
   for (int i = 0; i < 2; ++i)
     commands_->Bind({ControlArray::Command2, i}, [this, i] { ToggleSidePanel(i); });
+  media_ = new MediaWiring(session_, MediaControlsOf(controls_), *commands_,
+                           DesktopMediaFolders(programFolder_), host_,
+                           [this] { return settings_.Language; }, this);
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -122,6 +125,7 @@ void MainWindow::LayoutPass(QSize screenSize) {
 }
 
 void MainWindow::ApplyStartupDefaults() {
+  media_->PatternCleared();  // the new-pattern reset closes a clip on show
   session_.BlankDrawing = MakeBlankDrawing();
   StartSession(session_);
   session_.Language = settings_.Language;
@@ -135,13 +139,7 @@ void MainWindow::ApplyStartupDefaults() {
 }
 
 void MainWindow::FillMusicList() {
-  std::vector<std::string> listing;
-  std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(MusicFolder(programFolder_), error)) {
-    if (entry.is_regular_file(error)) listing.push_back(entry.path().filename().string());
-  }
-  view_.SetListRows(Control::Combo1, MusicListRows(listing));
+  media_->FillMusicList();
 }
 
 void MainWindow::RedrawCanvas() {
@@ -207,7 +205,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::OpenHandbook() {
-  const std::string path = HandbookPath(programFolder_);
+  const std::string path = HandbookPath(programFolder_, settings_.Language);
   if (!OpenWithDesktopViewer(QString::fromStdString(path))) {
     vz::ShowMessage(host_, settings_.Language, 22, "", path);
   }

@@ -25,6 +25,7 @@ namespace vz::platform {
 class AboutDialog;
 class CanvasInput;
 class CanvasWidget;
+class MediaWiring;
 class ToolWiring;
 
 class MainWindow : public QMainWindow {
@@ -60,6 +61,8 @@ class MainWindow : public QMainWindow {
   const ScreenSettings& Settings() const { return settings_; }
   const std::string& ProgramFolderPath() const { return programFolder_; }
   ToolWiring& Tools() { return *wiring_; }
+  // Music, video and the recorder; present from construction.
+  MediaWiring& Media() { return *media_; }
 
   // Saving the pattern, bound by the document commands: it answers whether
   // the pattern was saved. It also becomes the SaveOld command. Until one is
@@ -117,6 +120,7 @@ class MainWindow : public QMainWindow {
   CommandTable* commands_ = nullptr;
   AboutDialog* about_ = nullptr;
   ToolWiring* wiring_ = nullptr;
+  MediaWiring* media_ = nullptr;
   CanvasInput* input_ = nullptr;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;

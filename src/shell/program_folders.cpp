@@ -31,8 +31,9 @@ std::string ProgramFolder(const std::string& executableFolder,
   return WithoutTrailingSeparator(executableFolder);
 }
 
-std::string HandbookPath(const std::string& programFolder) {
-  return programFolder + "/HandBook/VZ_Kit00.doc";
+std::string HandbookPath(const std::string& programFolder, Script script) {
+  return programFolder + (script == Script::Traditional ? "/HandBook/zh_TW/index.html"
+                                                        : "/HandBook/zh_CN/index.html");
 }
 
 std::string MusicFolder(const std::string& programFolder) { return programFolder + "/mid"; }
@@ -65,7 +66,7 @@ namespace vz {
 
 std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing) {
   std::vector<std::string> rows = {"None"};
-  for (const char* extension : {".mid", ".wav", ".mp3", ".wma"}) {
+  for (const char* extension : {".mid", ".wav", ".mp3", ".wma", ".ogg"}) {
     for (const std::string& name : folderListing) {
       if (name.size() <= 4) continue;
       std::string tail = name.substr(name.size() - 4);

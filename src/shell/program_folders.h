@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/text_tables.h"
+
 namespace vz {
 
 // Folders that may hold `mid` and `HandBook`, in the order they are tried.
@@ -20,7 +22,9 @@ std::vector<std::string> ProgramFolderCandidates(const std::string& executableFo
 std::string ProgramFolder(const std::string& executableFolder,
                           const std::function<bool(const std::string&)>& isFolder);
 
-std::string HandbookPath(const std::string& programFolder);
+// The handbook's first page in the script: HTML, opened by the desktop's
+// browser.
+std::string HandbookPath(const std::string& programFolder, Script script);
 std::string MusicFolder(const std::string& programFolder);
 
 // Desktop calculators, most common first.
@@ -35,8 +39,8 @@ std::string FindCalculator(const std::string& searchPath,
 namespace vz {
 
 // Rows of the music list Combo1: "None", then the file names of the music
-// folder in four passes (*.mid, *.wav, *.mp3, *.wma; letter case ignored),
-// each pass in listing order.
+// folder in passes (*.mid, *.wav, *.mp3, *.wma, then *.ogg, the recorder's
+// other format; letter case ignored), each pass in listing order.
 std::vector<std::string> MusicListRows(const std::vector<std::string>& folderListing);
 
 }  // namespace vz

@@ -117,7 +117,10 @@ TEST(ProgramFolderTest, PrefersTheExecutableFolderThenTheInstalledDataFolder) {
             "/opt/vz/bin");
   EXPECT_EQ(ProgramFolder("/usr/bin", exists({"/usr/share/vzkit/HandBook"})), "/usr/share/vzkit");
   EXPECT_EQ(ProgramFolder("/usr/bin", exists({})), "/usr/bin");
-  EXPECT_EQ(HandbookPath("/usr/share/vzkit"), "/usr/share/vzkit/HandBook/VZ_Kit00.doc");
+  EXPECT_EQ(HandbookPath("/usr/share/vzkit", Script::Simplified),
+            "/usr/share/vzkit/HandBook/zh_CN/index.html");
+  EXPECT_EQ(HandbookPath("/usr/share/vzkit", Script::Traditional),
+            "/usr/share/vzkit/HandBook/zh_TW/index.html");
 }
 
 TEST(CalculatorTest, FirstKnownCalculatorOnTheSearchPath) {

@@ -1,0 +1,165 @@
+// FluidSynth behind the MIDI half of the music player.
+#include "platform/midi_synth_player.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <cmath>
+#include <mutex>
+
+namespace vz::platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMidi, "vzkit.media.midi", QtWarningMsg)
+
+// FluidSynth's own complaints (no sound server, for one) would reach the
+// terminal of every school PC with the sound off; they go to a debug
+// category instead.
+void QuietFluidLog(int level, const char* message, void*) {
+  if (level <= FLUID_ERR) {
+    qCDebug(lcMidi, "fluidsynth error: %s", message);
+  } else {
+    qCDebug(lcMidi, "fluidsynth: %s", message);
+  }
+}
+
+void RouteFluidLog() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, QuietFluidLog, nullptr);
+  });
+}
+
+bool IsMidiFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) && file.read(4) == "MThd";
+}
+
+std::int64_t NowTicks() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+}  // namespace
+
+const std::vector<std::string>& SoundFontCandidates() {
+  static const std::vector<std::string> fonts = {
+      "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+      "/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
+      "/usr/share/soundfonts/default.sf2",    "/usr/share/soundfonts/FluidR3_GM.sf2"};
+  return fonts;
+}
+
+std::string FindSoundFont() {
+  for (const std::string& font : SoundFontCandidates()) {
+    if (QFile::exists(QString::fromStdString(font))) return font;
+  }
+  return {};
+}
+
+MidiSynthPlayer::MidiSynthPlayer(std::vector<std::string> drivers, std::string soundFont)
+    : drivers_(std::move(drivers)), soundFont_(std::move(soundFont)) {}
+
+MidiSynthPlayer::~MidiSynthPlayer() {
+  // The device's thread calls into the synthesizer: it goes first.
+  if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
+  if (player_ != nullptr) delete_fluid_player(player_);
+  if (synth_ != nullptr) delete_fluid_synth(synth_);
+  if (settings_ != nullptr) delete_fluid_settings(settings_);
+}
+
+bool MidiSynthPlayer::MakeSynth() {
+  if (synth_ != nullptr) return true;
+  if (noSynth_) return false;
+  RouteFluidLog();
+  if (soundFont_.empty()) {
+    qWarning("VZ_Kit: no General MIDI sound font found (looked for %s and others); MIDI music "
+             "stays silent. Install the package fluid-soundfont-gm.",
+             SoundFontCandidates().front().c_str());
+    noSynth_ = true;
+    return false;
+  }
+  settings_ = new_fluid_settings();
+  // The General MIDI font is large; only the instruments a tune uses are read.
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  synth_ = new_fluid_synth(settings_);
+  if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
+    qWarning("VZ_Kit: the sound font %s cannot be read; MIDI music stays silent.",
+             soundFont_.c_str());
+    noSynth_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool MidiSynthPlayer::OpenDevice() {
+  if (driver_ != nullptr) return true;
+  // Tried again at every tune: a sound server may have started meanwhile.
+  for (const std::string& name : drivers_) {
+    fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+    driver_ = new_fluid_audio_driver2(settings_, &MidiSynthPlayer::Render, this);
+    if (driver_ != nullptr) return true;
+  }
+  qCDebug(lcMidi, "no sound device: MIDI music is not heard");
+  return false;
+}
+
+bool MidiSynthPlayer::Play(const std::string& path) {
+  Stop();
+  if (!IsMidiFile(path) || !MakeSynth() || !OpenDevice()) return false;
+  player_ = new_fluid_player(synth_);
+  if (player_ == nullptr || fluid_player_add(player_, path.c_str()) != FLUID_OK) {
+    Stop();
+    return false;
+  }
+  firstSoundTicks_ = 0;
+  waitingForSound_ = true;
+  return fluid_player_play(player_) == FLUID_OK;
+}
+
+void MidiSynthPlayer::Stop() {
+  if (player_ == nullptr) return;
+  fluid_player_stop(player_);
+  delete_fluid_player(player_);
+  player_ = nullptr;
+  // Notes still sounding would ring on into the next tune.
+  fluid_synth_all_sounds_off(synth_, -1);
+  waitingForSound_ = false;
+}
+
+bool MidiSynthPlayer::Playing() const {
+  return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+}
+
+std::optional<std::chrono::steady_clock::time_point> MidiSynthPlayer::FirstSound() const {
+  const std::int64_t ticks = firstSoundTicks_;
+  if (ticks == 0) return std::nullopt;
+  return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ticks));
+}
+
+int MidiSynthPlayer::Render(void* data, int frames, int effectCount, float* effects[],
+                            int outCount, float* out[]) {
+  auto* self = static_cast<MidiSynthPlayer*>(data);
+  int result;
+  if (effectCount == 0) {
+    // Reverb and chorus are mixed into the dry output.
+    float* mixed[4] = {out[0], out[outCount > 1 ? 1 : 0], out[0], out[outCount > 1 ? 1 : 0]};
+    result = fluid_synth_process(self->synth_, frames, 4, mixed, outCount, out);
+  } else {
+    result = fluid_synth_process(self->synth_, frames, effectCount, effects, outCount, out);
+  }
+  if (self->waitingForSound_) {
+    for (int channel = 0; channel < outCount; ++channel) {
+      for (int i = 0; i < frames; ++i) {
+        if (std::fabs(out[channel][i]) > 1e-5f) {
+          self->firstSoundTicks_ = NowTicks();
+          self->waitingForSound_ = false;
+          return result;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace vz::platform

@@ -1,0 +1,62 @@
+// MIDI music through FluidSynth with the General MIDI sound font of the
+// desktop. The synthesizer and its sound font are made on the first tune and
+// kept; the sound device is opened with it and kept too.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_player_t;
+struct _fluid_audio_driver_t;
+
+namespace vz::platform {
+
+// Installed General MIDI sound fonts, most usual first.
+const std::vector<std::string>& SoundFontCandidates();
+// The first candidate that exists, or "".
+std::string FindSoundFont();
+
+class MidiSynthPlayer {
+ public:
+  // `drivers`: FluidSynth audio drivers tried in order; the desktop's sound
+  // server first, the bare sound card after it.
+  explicit MidiSynthPlayer(std::vector<std::string> drivers = {"pulseaudio", "alsa"},
+                           std::string soundFont = FindSoundFont());
+  ~MidiSynthPlayer();
+  MidiSynthPlayer(const MidiSynthPlayer&) = delete;
+  MidiSynthPlayer& operator=(const MidiSynthPlayer&) = delete;
+
+  // Starts the file; false when there is no sound font, no sound device or
+  // the file is no MIDI file. Nothing is shown to the user either way.
+  bool Play(const std::string& path);
+  void Stop();
+  bool Playing() const;
+
+  // When the synthesizer first produced a sound after the last Play, for
+  // measuring how soon music starts.
+  std::optional<std::chrono::steady_clock::time_point> FirstSound() const;
+
+ private:
+  bool MakeSynth();
+  bool OpenDevice();
+  static int Render(void* self, int frames, int effectCount, float* effects[], int outCount,
+                    float* out[]);
+
+  std::vector<std::string> drivers_;
+  std::string soundFont_;
+  bool noSynth_ = false;  // no sound font: not tried again
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+  _fluid_audio_driver_t* driver_ = nullptr;
+  _fluid_player_t* player_ = nullptr;
+  std::atomic<bool> waitingForSound_{false};
+  std::atomic<std::int64_t> firstSoundTicks_{0};
+};
+
+}  // namespace vz::platform
