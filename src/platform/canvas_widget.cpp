@@ -54,6 +54,11 @@ UnitPoint CanvasWidget::ToUnits(QPointF pixel) const {
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (const std::optional<Color> blank = surface_.PendingBlank()) {
+    painter.fillRect(event->rect(), ToQColor(*blank));
+    surface_.TakeChanged();
+    return;
+  }
   const QImage& image = surface_.Image();
   painter.drawImage(event->rect().topLeft(), image, event->rect());
   // Outside a surface smaller than the widget (during a resize) stays white.

@@ -118,15 +118,28 @@ void QtSurface::Resize(int widthPixels, int heightPixels) {
   if (vector_ != nullptr) return;
   EndPainting();
   if (layerPainter_.isActive()) layerPainter_.end();
-  image_ = Blank(widthPixels, heightPixels, back_);
-  width_ = image_.width();
-  height_ = image_.height();
+  // Filling a fresh canvas-sized image costs start-up most of its time in
+  // first touches of memory; it waits until something needs the pixels.
+  image_ = QImage();
+  pendingBlank_ = back_;
+  width_ = std::clamp(widthPixels, 1, kMaxSide);
+  height_ = std::clamp(heightPixels, 1, kMaxSide);
   layer_ = QImage();
   MarkChanged();
+  // A blank image is what a clear would make, unless a background picture
+  // belongs over it.
+  if (background_.isNull()) clearedTo_ = back_;
+}
+
+void QtSurface::MakeImage() const {
+  if (!pendingBlank_) return;
+  image_ = Blank(width_, height_, *pendingBlank_);
+  pendingBlank_.reset();
 }
 
 const QImage& QtSurface::Image() const {
   EndPainting();
+  MakeImage();
   return image_;
 }
 
@@ -146,8 +159,8 @@ void QtSurface::SetBackColor(Color color) {
 }
 
 void QtSurface::Clear() {
-  QPainter& p = Painter();
   if (vector_ != nullptr) {
+    QPainter& p = Painter();
     p.fillRect(QRect(0, 0, width_, height_), ToQColor(back_));
     for (const PlacedPicture& picture : vectorBackground_)
       p.drawImage(picture.Where, picture.Picture);
@@ -157,6 +170,7 @@ void QtSurface::Clear() {
   // A redraw clears once for the background colour and the empty grid clears
   // again; a second fill of the whole image would change no pixel.
   if (clearedTo_ == back_) return;
+  QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(image_.rect(), ToQColor(back_));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -253,6 +267,7 @@ QPainter& QtSurface::Painter() {
     if (vector_ != nullptr) {
       painter_.begin(vector_);
     } else {
+      MakeImage();
       painter_.begin(&image_);
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -290,6 +305,7 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
   // so a figure costs one pass over its rectangle rather than a clear of the
   // layer and a blend of it.
   const QRgb neutral = mode_ == kDrawXor ? 0xFF000000 : 0xFFFFFFFF;
+  MakeImage();
   if (layer_.size() != image_.size() || neutral != layerNeutral_) {
     if (layerPainter_.isActive()) layerPainter_.end();
     if (layer_.size() != image_.size()) layer_ = QImage(image_.size(), QImage::Format_RGB32);
@@ -473,6 +489,7 @@ int QtSurface::TextWidthPixels(const std::string& utf8) const {
 
 Color QtSurface::ReadPixel(float x, float y) const {
   const PixelPoint p = UnitsToPixel(window_, width_, height_, x, y);
+  MakeImage();
   if (vector_ != nullptr || !image_.valid(p.X, p.Y)) return -1;
   EndPainting();
   return FromQRgb(image_.pixel(p.X, p.Y));
@@ -512,6 +529,7 @@ void QtSurface::SnapshotAsBackground() {
     return;
   }
   EndPainting();
+  MakeImage();
   background_ = image_.copy();
   clearedTo_ = kNotCleared;
 }
@@ -534,6 +552,7 @@ void QtSurface::CopyPixels(DrawingSurface& destination, int leftPixels, int topP
                            int widthPixels, int heightPixels) const {
   if (vector_ != nullptr) return;
   EndPainting();
+  MakeImage();
   const QRect area =
       QRect(leftPixels, topPixels, widthPixels, heightPixels).intersected(image_.rect());
   if (area.isEmpty()) return;

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/qt_surface_text.h"
@@ -42,10 +43,14 @@ class QtSurface : public DrawingSurface {
   QtSurface& operator=(const QtSurface&) = delete;
 
   // A new blank image of the given size in the background colour; the window,
-  // pen, brush and font stay.
+  // pen, brush and font stay. The image is made when something is first drawn
+  // or asked for: a canvas that starts empty shows only its colour.
   void Resize(int widthPixels, int heightPixels);
   // The retained picture; finishes pending painting first.
   const QImage& Image() const;
+  // While the surface is blank since its last resize and no image is made
+  // yet: the colour it shows.
+  std::optional<Color> PendingBlank() const { return pendingBlank_; }
   // Called once when the image changes after the last TakeChanged(); the
   // canvas widget schedules a repaint from it.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
@@ -111,6 +116,7 @@ class QtSurface : public DrawingSurface {
   const QBrush& MakeBrush();
   QPainter& Painter();
   void EndPainting() const;
+  void MakeImage() const;
   void MarkChanged();
   // Runs draw on a painter in copy mode, straight onto the image or, in XOR
   // and mask mode, through the layer; bounds is the pixel area it can touch.
@@ -123,6 +129,7 @@ class QtSurface : public DrawingSurface {
   int width_ = 1;
   int height_ = 1;
   mutable QImage image_;
+  mutable std::optional<Color> pendingBlank_;  // image_ not made yet
   // On a vector device the background image is the pictures painted before
   // the snapshot, painted again at each clear.
   struct PlacedPicture {

@@ -467,5 +467,32 @@ TEST(CanvasFontFamily, OldFaceNamesMapToTheCjkSerifFaces) {
   EXPECT_EQ(CanvasFontFamily("DejaVu Sans"), "DejaVu Sans");
 }
 
+// A resized surface makes its image only when first drawn on or read; until
+// then it is blank in the background colour, and reads and draws as if the
+// image had been there all along.
+TEST_F(SurfaceFixture, ResizedSurfaceMakesItsImageOnFirstUse) {
+  Surface.Resize(60, 40);
+  ASSERT_EQ(Surface.PendingBlank(), Color(0xFFFFFF));
+  PointerReadout readout;
+  RedrawCanvas(Surface, MakeBlankDrawing(), StartView(1, 60, 40), BackgroundGrid{}, readout);
+  EXPECT_TRUE(Surface.PendingBlank());  // a redraw of a blank drawing keeps it blank
+
+  Surface.SetWindow(-2, 2, 2, -2);
+  Surface.DrawLine(-2, 0, 2, 0, 0x0000FF);
+  EXPECT_FALSE(Surface.PendingBlank());
+  EXPECT_EQ(Surface.Image().size(), QSize(60, 40));
+  EXPECT_EQ(At(5, 5), 0xFFFFFFu);
+  EXPECT_EQ(At(30, 20), 0x0000FFu);
+
+  // A new colour or a read makes the image too.
+  Surface.Resize(30, 30);
+  Surface.SetBackColor(0x00FF00);
+  EXPECT_FALSE(Surface.PendingBlank());
+  EXPECT_EQ(At(3, 3), 0x00FF00u);
+  Surface.Resize(30, 30);
+  EXPECT_EQ(Surface.ReadPixel(0, 0), 0x00FF00);
+  EXPECT_EQ(Surface.Image().size(), QSize(30, 30));
+}
+
 }  // namespace
 }  // namespace vz
