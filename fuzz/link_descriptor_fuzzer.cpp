@@ -1,5 +1,5 @@
 // Link descriptors as files carry them in header vertex names. Each line of
-// the input replaces the header name of one shape of a small linked drawing
+// the input (code-page bytes) replaces the header name of one shape of a small linked drawing
 // (line 1 the first shape, and so on, round again after the last); then
 // everything that reads those names runs: parsing, recomputing, propagation
 // after a drag, the cascading delete, new links appended to damaged ones and
@@ -21,12 +21,14 @@ using namespace vz;
 
 namespace {
 
+// The names are code-page bytes, as a file holds them.
 Drawing WithNames(std::string_view text) {
+  static const TextCodec codec{CodePage{}};
   Drawing d = fuzz::SmallDrawing();
   int shape = 1;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    d.Shapes[shape].Vertices[0].Name = std::string(text.substr(0, end));
+    d.Shapes[shape].Vertices[0].Name = codec.Decode(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     shape = shape % d.ShapeCount + 1;
   }
