@@ -145,6 +145,28 @@ std::vector<Seed> ActionLogs() {
   return seeds;
 }
 
+// The small drawing of every figure with each log, and the pattern seeds
+// that carry a log of their own.
+std::vector<Seed> PatternPlays() {
+  std::vector<Seed> seeds;
+  for (const Seed& log : ActionLogs()) {
+    Drawing d = fuzz::SmallDrawing();
+    d.ActionLog = log.Bytes;
+    std::string bytes;
+    std::string error;
+    if (!EncodePattern(kPatternVersion, d, CodePage{}, bytes, error)) {
+      std::fprintf(stderr, "%s: %s\n", log.Name.c_str(), error.c_str());
+      std::exit(1);
+    }
+    seeds.push_back({"every_figure_" + log.Name.substr(0, log.Name.find('.')) + ".vzl", bytes});
+  }
+  for (const Seed& pattern : PatternFiles()) {
+    if (pattern.Name == "sample.vzl" || pattern.Name == "page_log_in_header.vzl")
+      seeds.push_back(pattern);
+  }
+  return seeds;
+}
+
 // Lines of header names for the link fuzzer's small drawing (shapes 1, 2, ...
 // with ids 2, 3, ...).
 std::vector<Seed> LinkTexts() {
@@ -203,6 +225,7 @@ int main(int argc, char** argv) {
   Write(root / "pattern_file", PatternFiles());
   Write(root / "pattern_json", PatternJson());
   Write(root / "action_log", ActionLogs());
+  Write(root / "pattern_play", PatternPlays());
   Write(root / "link_descriptor", LinkTexts());
   Write(root / "settings_file", SettingsFiles());
   return 0;

@@ -5,7 +5,8 @@
 #   scripts/fuzz.sh [TARGET|all] [SECONDS]     (default: all, 60 seconds each)
 #   scripts/fuzz.sh coverage [TARGET|all]      line coverage of the corpora
 #
-# Targets: pattern_file pattern_json action_log link_descriptor settings_file.
+# Targets: pattern_file pattern_json action_log pattern_play link_descriptor
+# settings_file.
 # Each run grows build-fuzz/corpus/TARGET; the checked-in seeds in
 # fuzz/corpus/TARGET and the inputs in fuzz/regressions/TARGET are read, never
 # written. An input that breaks a target lands in build-fuzz/crashes/TARGET/.
@@ -16,7 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(pattern_file pattern_json action_log link_descriptor settings_file)
+all_targets=(pattern_file pattern_json action_log pattern_play link_descriptor settings_file)
 mode=run
 if [ "${1:-}" = coverage ]; then
   mode=coverage
