@@ -37,6 +37,8 @@ function(vzkit_test_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VZKIT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   vzkit_warnings(${name})
+  # Separate properties: the discovered tests would split a list value.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+                       PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}"
+                                  ENVIRONMENT_MODIFICATION "${VZKIT_SANITIZER_ENVIRONMENT}")
 endfunction()
