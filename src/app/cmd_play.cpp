@@ -1,7 +1,8 @@
 // `vzkit play FILE.vzl [--lines N] [-o OUT.vzl] [--frames DIR] [--gif OUT.gif]
-// [--size WxH]`: replays a pattern's action log headless through the player's
-// handlers, from the program's start-up state, one line per step without
-// waiting. Writes the final drawing, a picture per step, or an animated GIF.
+// [--table OUT.csv] [--size WxH]`: replays a pattern's action log headless
+// through the player's handlers, from the program's start-up state, one line
+// per step without waiting. Writes the final drawing, a picture per step, an
+// animated GIF, or the measurement table as it stands after the last step.
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "animation/playback.h"
 #include "app/command_line.h"
 #include "app/gif_writer.h"
+#include "app/measure_table_csv.h"
 #include "app/render_setup.h"
 #include "interaction/canvas_session.h"
 #include "model/file_io.h"
@@ -36,6 +38,7 @@ struct PlayOptions {
   std::string Output;
   std::string Frames;
   std::string Gif;
+  std::string Table;
   int Lines = -1;
   int Width = 876;
   int Height = 700;
@@ -46,6 +49,7 @@ std::string ParseOptions(const ParsedArgs& parsed, PlayOptions& o) {
   o.Output = parsed.Value("-o").value_or("");
   o.Frames = parsed.Value("--frames").value_or("");
   o.Gif = parsed.Value("--gif").value_or("");
+  o.Table = parsed.Value("--table").value_or("");
   if (const auto size = parsed.Value("--size"); size && !ParseSize(*size, o.Width, o.Height))
     return "bad --size " + *size;
   if (const auto n = parsed.Value("--lines")) {
@@ -173,6 +177,13 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
     gif->HoldLast(kHoldCentiseconds);
     if (const Status r = SaveFileAtomically(options.Gif, gif->Bytes()); !r.Ok()) {
       err << "vzkit play: cannot write " << options.Gif << ": " << r.Error() << "\n";
+      return 1;
+    }
+  }
+  if (!options.Table.empty()) {
+    const std::string csv = MeasureTableCsv(session.Measurements);
+    if (const Status r = SaveFileAtomically(options.Table, csv); !r.Ok()) {
+      err << "vzkit play: cannot write " << options.Table << ": " << r.Error() << "\n";
       return 1;
     }
   }

@@ -98,6 +98,7 @@ const std::vector<CommandSpec>& Commands() {
         {"-o", "OUT.vzl", "writes the final drawing, its log emptied"},
         {"--frames", "DIR", "writes a PNG picture per step into DIR"},
         {"--gif", "OUT.gif", "writes a looping animated GIF"},
+        {"--table", "OUT.csv", "writes the measurement table after the replay"},
         kSize},
        RunPlay},
   };

@@ -41,8 +41,8 @@ Drawing CutDrawing(const CutPath& path, const Drawing& drawing, bool cutter,
   return result.ShapeCount > 0 ? result : drawing;
 }
 
-void CutAlongPath(Drawing& drawing, const CutPath& path, int hitIndex,
-                  const PixelMapping& mapping) {
+void CutAlongPath(Drawing& drawing, const CutPath& path, int hitIndex, const PixelMapping& mapping,
+                  LinkRefresh refresh) {
   CutPath cleaned = CleanPath(path);
   std::optional<Shape> cutterShape;
   if (cleaned.size() < 2) {
@@ -63,7 +63,7 @@ void CutAlongPath(Drawing& drawing, const CutPath& path, int hitIndex,
     drawing = CutDrawing(cleaned, drawing, cutterShape.has_value(), mapping);
     if (cutterShape) AddShape(drawing, *cutterShape);
   }
-  RefreshAllLinks(drawing);
+  if (refresh == LinkRefresh::kAll) RefreshAllLinks(drawing);
 }
 
 }  // namespace vz

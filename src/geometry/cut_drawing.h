@@ -14,11 +14,16 @@ namespace vz {
 Drawing CutDrawing(const CutPath& path, const Drawing& drawing, bool cutter,
                    const PixelMapping& mapping);
 
+// Whether a cut ends by refreshing every link. The player never has, and
+// recorded animations must look as they always did.
+enum class LinkRefresh { kAll, kNone };
+
 // The whole cut started by the scissors' double click. The path is cleaned
 // first; when fewer than 2 points remain and `hitIndex` names a cuttable
 // shape, that shape becomes the cutter: it and its linked shapes leave the
 // drawing, its outline cuts the rest, and it comes back on top, unlinked,
-// with a new id. All links are refreshed afterwards.
-void CutAlongPath(Drawing& drawing, const CutPath& path, int hitIndex, const PixelMapping& mapping);
+// with a new id. All links are refreshed afterwards unless told otherwise.
+void CutAlongPath(Drawing& drawing, const CutPath& path, int hitIndex, const PixelMapping& mapping,
+                  LinkRefresh refresh = LinkRefresh::kAll);
 
 }  // namespace vz

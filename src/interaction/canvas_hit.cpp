@@ -45,15 +45,6 @@ void RepaintName(DrawingSurface* surface, const Vertex& v, Color color) {
   if (surface != nullptr) DrawVertexName(*surface, v, color);
 }
 
-PixelMapping ViewMapping(const CanvasView& view) {
-  PixelMapping m;
-  m.ScaleLeft = view.ViewLeft;
-  m.ScaleTop = view.ViewTop;
-  m.XFactor = view.PixelsPerUnitX;
-  m.YFactor = -view.PixelsPerUnitY;
-  return m;
-}
-
 void LookUpGroup(const Drawing& d, HitResult& hit) {
   int shapeId = -1;
   int labelId = -1;
@@ -75,6 +66,15 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
 }
 
 }  // namespace
+
+PixelMapping ViewMapping(const CanvasView& view) {
+  PixelMapping m;
+  m.ScaleLeft = view.ViewLeft;
+  m.ScaleTop = view.ViewTop;
+  m.XFactor = view.PixelsPerUnitX;
+  m.YFactor = -view.PixelsPerUnitY;
+  return m;
+}
 
 int OutlineVertexCount(const Shape& shape) {
   int n = shape.VertexCount;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "interaction/canvas_session.h"
+#include "model/pixel_mapping.h"
 
 namespace vz {
 
@@ -19,6 +20,10 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
 // the topmost down: vertex names, vertices, edges, inside. Repaints the
 // vertex names it passes (grey under the pointer, black otherwise).
 HitResult HitTest(CanvasSession& session, const Vertex& point);
+
+// How the canvas view rounds units to pixels for the inside tests of hits
+// and cuts.
+PixelMapping ViewMapping(const CanvasView& view);
 
 // Number of outline vertices the hit test and markers use: six for a cuboid,
 // 38 for a cylinder, else every vertex; never more than the shape holds.

@@ -42,6 +42,9 @@ struct CanvasHooks {
   // one while idle stops it.
   std::function<void(bool on)> PlaybackTimer;
   std::function<void()> EditorChanged;  // the text box was shown, moved or hidden
+  // Paints the background picture again where PicturePlacement now puts it,
+  // after a drag moved or resized it.
+  std::function<void()> PaintBackgroundPicture;
 };
 
 // The in-canvas text box (Text3), in drawing units.

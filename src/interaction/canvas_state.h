@@ -46,6 +46,9 @@ struct CanvasState {
   bool PictureFrameShown = false;
   Vertex DragStart;
   Vertex DragLast;
+  // The point of the last press as the pointer gave it, before the grid snap
+  // and the snap marker: the transformation drags measure from it.
+  Vertex PressPoint;
   Vertex Pivot;
   Shape ShapeAtPress;
   Shape WorkShape;

@@ -5,6 +5,7 @@
 #include "interaction/hover_markers.h"
 #include "interaction/pending_tools.h"
 #include "interaction/pointer_machine.h"
+#include "interaction/transform_tools.h"
 
 namespace vz {
 namespace {
@@ -55,12 +56,12 @@ constexpr DragModeHandlers kRows[] = {
     {kDragVertex, false, false, DragVertex, ReleaseVertex, kModifies},
     {kDragGroupMove, false, false, DragGroupMove, ReleaseGroup, kModifies},
     {kDragGroupRotate, false, false, DragGroupTurn, ReleaseGroup, kModifies},
-    {kDragGroupVerticalShear, false, false, DragGroupShear, ReleaseGroup, kModifies},
-    {kDragGroupHorizontalShear, false, false, DragGroupShear, ReleaseGroup, kModifies},
-    {kDragGroupUniformScale, false, false, DragGroupScale, ReleaseGroup, kModifies},
-    {kDragGroupVerticalScale, false, false, DragGroupScale, ReleaseGroup, kModifies},
-    {kDragGroupHorizontalScale, false, false, DragGroupScale, ReleaseGroup, kModifies},
-    {kDragGroupObliqueScale, false, false, DragGroupScale, ReleaseGroup, kModifies},
+    {kDragGroupVerticalShear, false, false, DragGroupShear, ReleaseGroupTransform, kModifies},
+    {kDragGroupHorizontalShear, false, false, DragGroupShear, ReleaseGroupTransform, kModifies},
+    {kDragGroupUniformScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
+    {kDragGroupVerticalScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
+    {kDragGroupHorizontalScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
+    {kDragGroupObliqueScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
 };
 
 }  // namespace

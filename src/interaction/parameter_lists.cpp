@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kSidesRows = 34;
 constexpr int kSizesRows = 17;
-constexpr int kAngleRows = 13;
-constexpr int kCutRows = 36;
 
 // The rows of List3 past the plain angles turn by a fraction of a full turn.
 constexpr double kFractionAngles[] = {72, 51.42857, 40, 36, 22.5};
@@ -64,13 +62,19 @@ int TextFontSize(const ParameterLists& lists) {
 }
 
 double RotationAngleDegrees(const ParameterLists& lists) {
-  const int row = std::clamp(lists.Angles.TopIndex, 0, kAngleRows - 1);
+  return RotationAngleOfRow(lists.Angles.TopIndex);
+}
+
+int CutParts(const ParameterLists& lists) { return CutPartsOfRow(lists.Cuts.TopIndex); }
+
+double RotationAngleOfRow(int row) {
+  row = std::clamp(row, 0, kAngleRows - 1);
   if (row < 8) return kPlainAngles[row];
   return kFractionAngles[row - 8];
 }
 
-int CutParts(const ParameterLists& lists) {
-  const int row = std::clamp(lists.Cuts.TopIndex, 0, kCutRows - 1);
+int CutPartsOfRow(int row) {
+  row = std::clamp(row, 0, kCutRows - 1);
   return row == kCutRows - 1 ? 0 : 36 - row;
 }
 

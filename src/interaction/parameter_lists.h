@@ -26,6 +26,8 @@ inline constexpr int kSidesRowOfThree = 33;
 inline constexpr int kSizesRowOf14 = 13;
 inline constexpr int kAnglesRowOf90 = 4;
 inline constexpr int kCutsRowFreeCut = 35;
+inline constexpr int kAngleRows = 13;
+inline constexpr int kCutRows = 36;
 
 // Fills the rows in the given script (start-up and every script switch); the
 // top indices are kept, clamped into the new rows.
@@ -45,5 +47,8 @@ int TextFontSize(const ParameterLists& lists);         // 40 down to 8
 double RotationAngleDegrees(const ParameterLists& lists);
 // 2..36 equal parts, or 0 for a free cut.
 int CutParts(const ParameterLists& lists);
+// The same readings for a given row of List3 and List4, clamped into them.
+double RotationAngleOfRow(int row);
+int CutPartsOfRow(int row);
 
 }  // namespace vz

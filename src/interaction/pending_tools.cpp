@@ -6,8 +6,6 @@ namespace vz {
 
 void PressEditingTool(CanvasSession&, int, int, const Vertex&) {}
 void PressTextTool(CanvasSession&, const Vertex&) {}
-void PressTransformTool(CanvasSession&, int, int, const Vertex&) {}
-void PressScissorsTool(CanvasSession&, int, int, const Vertex&) {}
 
 bool DragShapeMove(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragShapeTurn(CanvasSession&, int, int, const Vertex&) { return true; }
@@ -24,15 +22,7 @@ bool DragGroupMove(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragGroupTurn(CanvasSession&, int, int, const Vertex&) { return true; }
 void ReleaseGroup(CanvasSession&, int, int, const Vertex&) {}
 
-bool DragShapeShear(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragShapeScale(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragPictureScale(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleasePictureScale(CanvasSession&, int, int, const Vertex&) {}
-bool DragGroupShear(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragGroupScale(CanvasSession&, int, int, const Vertex&) { return true; }
-
 void FinishFrameSelection(CanvasSession&) {}
 bool DoubleClickDefaultPointer(CanvasSession&) { return false; }
-void DoubleClickScissors(CanvasSession&) {}
 
 }  // namespace vz

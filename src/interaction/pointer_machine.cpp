@@ -11,6 +11,8 @@
 #include "interaction/log_lines.h"
 #include "interaction/measure_press.h"
 #include "interaction/pending_tools.h"
+#include "interaction/scissors_tool.h"
+#include "interaction/transform_tools.h"
 #include "render/drawing_surface.h"
 #include "render/grid.h"
 
@@ -227,6 +229,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   const ReplayScope scope(session, source);
   CanvasState& st = session.State;
   const SnappedPoint snapped = Normalise(session, x, y, false);
+  st.PressPoint = MakePoint(x, y);
   st.Hit = HitTest(session, snapped.Point);
   st.LastHit = st.Hit;
 

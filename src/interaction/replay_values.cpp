@@ -12,10 +12,6 @@ int Recorded(const CanvasSession& session, int lowest, int highest) {
   return std::clamp<int>(session.Replay.RoundedValue, lowest, highest);
 }
 
-int LastRow(const ParameterList& list) {
-  return std::max(0, static_cast<int>(list.Rows.size()) - 1);
-}
-
 }  // namespace
 
 int RegularPolygonSidesForPress(const CanvasSession& session) {
@@ -30,12 +26,21 @@ int FontSizeForPress(const CanvasSession& session) {
 
 int AngleRowForPress(const CanvasSession& session) {
   if (!session.Replay.Active) return session.Lists.Angles.TopIndex;
-  return Recorded(session, 0, LastRow(session.Lists.Angles));
+  // Not the list's rows: the player never opens the list, which builds them.
+  return Recorded(session, 0, kAngleRows - 1);
 }
 
 int CutRowForPress(const CanvasSession& session) {
   if (!session.Replay.Active) return session.Lists.Cuts.TopIndex;
-  return Recorded(session, 0, LastRow(session.Lists.Cuts));
+  return Recorded(session, 0, kCutRows - 1);
+}
+
+double RotationAngleForPress(const CanvasSession& session) {
+  return RotationAngleOfRow(AngleRowForPress(session));
+}
+
+int CutPartsForPress(const CanvasSession& session) {
+  return CutPartsOfRow(CutRowForPress(session));
 }
 
 }  // namespace vz

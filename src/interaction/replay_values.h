@@ -11,5 +11,7 @@ int RegularPolygonSidesForPress(const CanvasSession& session);  // tool 45, 3..3
 int FontSizeForPress(const CanvasSession& session);             // tool 22
 int AngleRowForPress(const CanvasSession& session);             // tool 16, row of List3
 int CutRowForPress(const CanvasSession& session);               // tool 39, row of List4
+double RotationAngleForPress(const CanvasSession& session);     // tool 16, degrees
+int CutPartsForPress(const CanvasSession& session);             // tool 39, 2..36, 0 free cut
 
 }  // namespace vz

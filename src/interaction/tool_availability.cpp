@@ -11,13 +11,10 @@ namespace {
 
 // Tools whose canvas handlers are still placeholders.
 constexpr ToolCode kPendingTools[] = {
-    kToolFlipUpsideDown,  kToolFlipLeftRight,  kToolToBottom,     kToolToTop,
-    kToolPaint,           kToolFillStyle,      kToolPickColor,    kToolLineStyle,
-    kToolRotationCentre,  kToolRotate,         kToolText,         kToolObliqueScale,
-    kToolUniformScale,    kToolVerticalScale,  kToolDelete,       kToolHorizontalScale,
-    kToolDesignate,       kToolCopy,           kToolFrame,        kToolScissors,
-    kToolSymmetry,        kToolModify,         kToolUngroup,      kToolVerticalShear,
-    kToolHorizontalShear, kToolEdgeHorizontal, kToolEdgeVertical, kToolLock,
+    kToolFlipUpsideDown, kToolFlipLeftRight, kToolToBottom, kToolToTop,   kToolPaint,
+    kToolFillStyle,      kToolPickColor,     kToolLineStyle, kToolText,   kToolDelete,
+    kToolDesignate,      kToolCopy,          kToolFrame,     kToolModify, kToolUngroup,
+    kToolLock,
 };
 
 constexpr int kGridButton = 0;

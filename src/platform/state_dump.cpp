@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -122,9 +123,12 @@ QString DescribeWindow(MainWindow& window) {
     if (!caption.isEmpty()) widgetLines << "caption " + name + "=" + OneLine(caption);
     if (!widget->toolTip().isEmpty())
       widgetLines << "tooltip " + name + "=" + OneLine(widget->toolTip());
-    if (const auto* list = qobject_cast<QListWidget*>(widget); list && list->count() > 0)
+    if (const auto* list = qobject_cast<QListWidget*>(widget); list && list->count() > 0) {
       widgetLines << "rows " + name + "=" + OneLine(list->item(0)->text()) + " .. " +
                          OneLine(list->item(list->count() - 1)->text());
+      // The row scrolled into view is the value the list gives its tool.
+      widgetLines << QString("top %1=%2").arg(name).arg(list->verticalScrollBar()->value());
+    }
     if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
       if (!button->isEnabled()) widgetLines << "disabled " + name;
       if (button->isChecked()) widgetLines << "pressed " + name;

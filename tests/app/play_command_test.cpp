@@ -12,6 +12,7 @@
 #include "animation/animation.h"
 #include "app/commands.h"
 #include "app/gif_writer.h"
+#include "app/measure_table_csv.h"
 #include "interaction/pointer_machine.h"
 #include "interaction/tool_buttons.h"
 #include "model/file_io.h"
@@ -213,6 +214,50 @@ TEST_F(PlayCommand, HostileLogsFinish) {
                           "C,7,1,0,1,1,1,;S,99,1,0,1,1,;G,1;D,51,1,0,nan,inf,;";
   ASSERT_EQ(Run({WritePattern(log), "-o", out, "--frames", Path("f")}), 0) << Err.str();
   EXPECT_GE(ReadPattern(out).ShapeCount, 1);
+}
+
+TEST_F(PlayCommand, TableHoldsTheRowsTheReplayMeasured) {
+  // The rectangle of kLog measured, divided in two with the count the line
+  // recorded (row 34 of the list: 2 parts), and a half measured again.
+  const std::string log = std::string(kLog) +
+                          "D,52,1,0,0.5,0.5,;U,52,1,0,0.5,0.5,;"
+                          "D,50,1,0,0.5,0,;U,50,1,0,0.5,0,;"
+                          "D,39,1,0,0.5,0.5,34,;U,39,1,0,0.5,0.5,;"
+                          "D,52,1,0,0.25,0.5,;U,52,1,0,0.25,0.5,;";
+  const std::string table = Path("table.csv");
+  ASSERT_EQ(Run({WritePattern(log), "--table", table}), 0) << Err.str();
+  const Result<std::string> csv = ReadWholeFile(table);
+  ASSERT_TRUE(csv.Ok()) << csv.Error();
+  // Rows keep positions, not figures: the division put the pieces on top,
+  // so the first two rows measure the circle that moved down to position 1.
+  EXPECT_EQ(*csv,
+            "row,kind,text\n"
+            "1,area,圆  的面积 = 3.1\n"
+            "2,length,线段 的长度 = 0.2\n"
+            "3,area,图形  的面积 = 0.5\n");
+
+  // A replay without measurements still writes the header.
+  ASSERT_EQ(Run({WritePattern("D,43,1,0,0,0,;U,43,1,0,1,1,;"), "--table", table}), 0);
+  EXPECT_EQ(*ReadWholeFile(table), "row,kind,text\n");
+  EXPECT_EQ(Run({WritePattern(kLog), "--table", Path("missing/folder/t.csv")}), 1);
+}
+
+TEST(MeasureTableCsvTest, QuotesOnlyFieldsThatNeedIt) {
+  MeasureTable table;
+  const std::pair<int, std::string> rows[] = {
+      {kMeasureAngle, "∠ABC 的大小 = 90.0°"},
+      {kMeasureSegment, "线段\"A,B\" 的长度 = 1.0"},
+      {kMeasureCurve, ""},
+  };
+  for (const auto& [kind, text] : rows) {
+    const int row = AddRow(table, kind, MeasureHit{});
+    table.RowText[row] = text;
+  }
+  EXPECT_EQ(MeasureTableCsv(table),
+            "row,kind,text\n"
+            "1,angle,∠ABC 的大小 = 90.0°\n"
+            "2,length,\"线段\"\"A,B\"\" 的长度 = 1.0\"\n"
+            "3,curve length,\n");
 }
 
 TEST(GifLzwTest, LongAndVariedStreamsDecode) {

@@ -9,38 +9,10 @@
 
 #include "cut_fixtures.h"
 #include "geometry/cut_drawing.h"
+#include "tiling_check.h"
 
 namespace vz {
 namespace {
-
-using testing::PolygonArea;
-
-bool Inside(const Shape& shape, double x, double y) {
-  bool inside = false;
-  const int n = shape.VertexCount;
-  for (int i = 1, j = n; i <= n; j = i++) {
-    const Vertex& a = shape.Vertices[i];
-    const Vertex& b = shape.Vertices[j];
-    if ((a.Y > y) != (b.Y > y) && x < (b.X - a.X) * (y - a.Y) / (double(b.Y) - a.Y) + a.X)
-      inside = !inside;
-  }
-  return inside;
-}
-
-double DistanceToOutline(const Shape& shape, double x, double y) {
-  double best = 1e9;
-  const int n = shape.VertexCount;
-  for (int i = 1; i <= n; ++i) {
-    const Vertex& a = shape.Vertices[i];
-    const Vertex& b = shape.Vertices[i == n ? 1 : i + 1];
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double len = dx * dx + dy * dy;
-    double t = len > 0 ? ((x - a.X) * dx + (y - a.Y) * dy) / len : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    best = std::min(best, std::hypot(a.X + t * dx - x, a.Y + t * dy - y));
-  }
-  return best;
-}
 
 Shape RandomStar(std::mt19937& random) {
   std::uniform_int_distribution<int> count(3, 12);
@@ -97,22 +69,9 @@ TEST(CutProperty, PiecesTileTheOriginalShape) {
     if (cut.ShapeCount > 1) ++cutCount;
     SCOPED_TRACE("round " + std::to_string(round));
 
-    double total = 0;
-    for (int i = 1; i <= cut.ShapeCount; ++i) total += PolygonArea(cut.Shapes[i]);
-    ASSERT_NEAR(total, PolygonArea(original), 1e-3 * PolygonArea(original));
-
-    for (double x = -5.05; x < 5.1; x += 0.25) {
-      for (double y = -5.05; y < 5.1; y += 0.25) {
-        bool nearBorder = false;
-        int holders = 0;
-        for (int i = 1; i <= cut.ShapeCount; ++i) {
-          if (DistanceToOutline(cut.Shapes[i], x, y) < 0.02) nearBorder = true;
-          holders += Inside(cut.Shapes[i], x, y);
-        }
-        if (nearBorder) continue;
-        ASSERT_EQ(holders, Inside(original, x, y) ? 1 : 0) << "at " << x << ", " << y;
-      }
-    }
+    const std::vector<Shape> pieces(cut.Shapes.begin() + 1,
+                                    cut.Shapes.begin() + 1 + cut.ShapeCount);
+    ASSERT_TRUE(testing::PiecesTile({original}, pieces));
   }
   // The random paths must really cut, or the property says nothing.
   EXPECT_GT(cutCount, 100);

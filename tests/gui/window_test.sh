@@ -390,6 +390,66 @@ test_first_start_wide() {
   stop_program
 }
 
+# --- Scissors: a rectangle divided into four, a square cut in two --------
+# Scrolls a list with the wheel until the row it shows at its top is ROW.
+scroll_list_to() {  # NAME ROW
+  local at top
+  at=$(centre_of "$1") || return 1
+  for _ in $(seq 40); do
+    top=$(value_of "top $1")
+    [ "$top" = "$2" ] && return 0
+    # shellcheck disable=SC2086
+    if [ "${top:-0}" -gt "$2" ]; then xdotool mousemove $at click 4; else
+      xdotool mousemove $at click 5; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+test_scissors() {
+  start_program || { fail "the window did not come up"; return; }
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  click 'Command10(15)'
+  drag_on_canvas 100 150 400 300
+  click 'Command10(15)'
+  drag_on_canvas 500 150 650 300
+  wait_for '^shapes=2$' || fail "no rectangle and square: shapes $(value_of shapes)"
+
+  click 'Command10(9)'
+  wait_for '^top List4=35$' && pass "the scissors open their list on the free cut" ||
+    fail "List4 shows row $(value_of 'top List4')"
+  scroll_list_to List4 32 || fail "List4 did not scroll to 4 parts"
+  xdotool mousemove $((left + 250)) $((top + 225)) sleep 0.1 click 1
+  sleep 0.3
+  wait_for '^shapes=5$' && pass "the rectangle is divided into four" ||
+    fail "after the division: shapes $(value_of shapes)"
+
+  # A free cut across the square: a click left of it, a double click right of it.
+  click 'Command10(9)'
+  wait_for '^top List4=35$' || fail "the scissors list did not return to the free cut"
+  xdotool mousemove $((left + 470)) $((top + 190)) sleep 0.1 click 1 sleep 0.2
+  xdotool mousemove $((left + 680)) $((top + 260)) sleep 0.1 click --repeat 2 --delay 80 1
+  sleep 0.3
+  wait_for '^shapes=6$' && pass "the square is cut in two" ||
+    fail "after the cut: shapes $(value_of shapes)"
+  wait_for '^modified=1$' || fail "the cuts did not mark the pattern changed"
+
+  # Shrink one quarter and one half of the square so the cuts show.
+  click 'Command10(1)'
+  drag_on_canvas 101 151 120 170
+  click 'Command10(1)'
+  drag_on_canvas 645 295 630 280
+  xdotool mousemove 640 700
+  sleep 0.3
+  screenshot scissors
+  local gap
+  gap=$(pixel_at "$OUT/scissors.png" $((left + 103)) $((top + 153)))
+  [ "$gap" = "#FFFFFF" ] && pass "a quarter of the rectangle shrinks on its own" ||
+    fail "the shrunk quarter still covers its corner: $gap"
+  stop_program
+}
+
 test_title_help_language
 test_draw_and_undo
 test_palette_and_polygon
@@ -397,6 +457,7 @@ test_exit_question
 test_no_ghost_markers
 test_current_tool_pressed
 test_keyboard
+test_scissors
 test_first_start_wide
 
 echo "screenshots in $OUT"

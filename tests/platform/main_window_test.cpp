@@ -236,12 +236,16 @@ TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
                  M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
-  // Grid, clear and the construction tools work; the editing and
-  // transformation tools wait for their handlers.
+  // Grid, clear, the construction and the transformation tools work; the
+  // editing tools wait for their handlers.
   for (int button = 0; button < 33; ++button) {
     const bool built = button == 0 || button == 8 || button == 10 || button == 13 ||
                        (button >= 15 && button <= 17) || button == 20 || button == 21;
-    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built) << "Command10(" << button << ")";
+    const bool transformation = button == 1 || button == 2 || button == 5 || button == 9 ||
+                                button == 12 || button == 18 || button == 19 ||
+                                (button >= 27 && button <= 31);
+    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built || transformation)
+        << "Command10(" << button << ")";
   }
   const WindowControls& c = window->Controls();
   EXPECT_FALSE(c.Command9->isEnabled());

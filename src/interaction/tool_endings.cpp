@@ -1,0 +1,19 @@
+// Completed changes and refused targets.
+#include "interaction/tool_endings.h"
+
+#include "interaction/hover_markers.h"
+
+namespace vz {
+
+void FinishChange(CanvasSession& session) {
+  TakeSnapshot(session);
+  session.Modified = true;
+}
+
+void RefuseTarget(CanvasSession& session, int message) {
+  if (session.MessageHost != nullptr) ShowMessage(*session.MessageHost, session.Language, message);
+  EraseHoverMarkers(session);
+  ResetCanvasState(session.State, session.Surface);
+}
+
+}  // namespace vz

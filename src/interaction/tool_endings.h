@@ -1,0 +1,22 @@
+// How the transformation, rotation, symmetry and scissors tools end an
+// operation: a completed change of the drawing, or a refused target.
+#pragma once
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+// Messages these tools answer a wrong target with.
+inline constexpr int kChooseShapeMessage = 10;  // "请选择多边形!"
+inline constexpr int kChooseAxisMessage = 11;   // "请选择对称轴!"
+
+// Every completed change of the drawing can be undone and is asked about at
+// the exit, whichever tool made it.
+void FinishChange(CanvasSession& session);
+
+// The numbered message (its table gives the exclamation icon and the OK
+// button), then the canvas state back to idle. The hover markers are erased
+// first: no redraw follows that would wipe them.
+void RefuseTarget(CanvasSession& session, int message);
+
+}  // namespace vz
