@@ -21,37 +21,8 @@ constexpr Color kNameNormal = 0x000000;
 
 double Nearest(double v) { return std::floor(v + 0.5); }
 
-struct NameBox {
-  std::string Text;
-  float Dx = 0;
-  float Dy = 0;
-};
-
-// "text,dx,dy": numbers read leniently, a missing one reads 0.
-NameBox ParseName(const std::string& name) {
-  NameBox box;
-  const size_t first = name.find(',');
-  box.Text = name.substr(0, first);
-  if (first == std::string::npos) return box;
-  const size_t second = name.find(',', first + 1);
-  box.Dx = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(
-      first + 1, second == std::string::npos ? std::string::npos : second - first - 1)));
-  if (second != std::string::npos)
-    box.Dy = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(second + 1)));
-  return box;
-}
-
 void RepaintName(DrawingSurface* surface, const Vertex& v, Color color) {
   if (surface != nullptr) DrawVertexName(*surface, v, color);
-}
-
-PixelMapping ViewMapping(const CanvasView& view) {
-  PixelMapping m;
-  m.ScaleLeft = view.ViewLeft;
-  m.ScaleTop = view.ViewTop;
-  m.XFactor = view.PixelsPerUnitX;
-  m.YFactor = -view.PixelsPerUnitY;
-  return m;
 }
 
 void LookUpGroup(const Drawing& d, HitResult& hit) {
@@ -75,6 +46,28 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
 }
 
 }  // namespace
+
+NameBox ParseVertexName(const std::string& name) {
+  NameBox box;
+  const size_t first = name.find(',');
+  box.Text = name.substr(0, first);
+  if (first == std::string::npos) return box;
+  const size_t second = name.find(',', first + 1);
+  box.Dx = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(
+      first + 1, second == std::string::npos ? std::string::npos : second - first - 1)));
+  if (second != std::string::npos)
+    box.Dy = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(second + 1)));
+  return box;
+}
+
+PixelMapping ViewPixelMapping(const CanvasView& view) {
+  PixelMapping m;
+  m.ScaleLeft = view.ViewLeft;
+  m.ScaleTop = view.ViewTop;
+  m.XFactor = view.PixelsPerUnitX;
+  m.YFactor = -view.PixelsPerUnitY;
+  return m;
+}
 
 int OutlineVertexCount(const Shape& shape) {
   int n = shape.VertexCount;
@@ -127,7 +120,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
   }
 
   if (hit.LabelIndex == 0) {
-    const PixelMapping mapping = ViewMapping(view);
+    const PixelMapping mapping = ViewPixelMapping(view);
     const int shapes = ItemCount(d.ShapeCount, d.Shapes);
     for (int i = shapes; i >= 1 && hit.ShapeIndex == 0; --i) {
       const Shape& shape = d.Shapes[i];
@@ -135,7 +128,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
       for (int j = 1; j <= n; ++j) {
         const Vertex& v = shape.Vertices[j];
         if (!v.Name.empty()) {
-          const NameBox box = ParseName(v.Name);
+          const NameBox box = ParseVertexName(v.Name);
           const int size = v.Aux < 8 ? 10 : v.Aux;
           const float width = surface == nullptr ? 0.0f
                                                  : surface->TextWidthPixels(box.Text + "WW") /

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "interaction/canvas_session.h"
 
@@ -19,6 +20,18 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
 // the topmost down: vertex names, vertices, edges, inside. Repaints the
 // vertex names it passes (grey under the pointer, black otherwise).
 HitResult HitTest(CanvasSession& session, const Vertex& point);
+
+// A vertex name "text,dx,dy": the text and its offset from the vertex,
+// numbers read leniently, a missing one reading 0.
+struct NameBox {
+  std::string Text;
+  float Dx = 0;
+  float Dy = 0;
+};
+NameBox ParseVertexName(const std::string& name);
+
+// The view's mapping as the point-in-shape test rounds with it.
+PixelMapping ViewPixelMapping(const CanvasView& view);
 
 // Number of outline vertices the hit test and markers use: six for a cuboid,
 // 38 for a cylinder, else every vertex; never more than the shape holds.

@@ -4,25 +4,8 @@
 
 namespace vz {
 
-void PressEditingTool(CanvasSession&, int, int, const Vertex&) {}
-void PressTextTool(CanvasSession&, const Vertex&) {}
 void PressTransformTool(CanvasSession&, int, int, const Vertex&) {}
 void PressScissorsTool(CanvasSession&, int, int, const Vertex&) {}
-
-bool DragShapeMove(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragShapeTurn(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragLabelBox(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleaseLabelBox(CanvasSession&, int, int, const Vertex&) {}
-bool DragEdge(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragPicture(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleasePicture(CanvasSession&, int, int, const Vertex&) {}
-bool DragNameBox(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleaseNameBox(CanvasSession&, int, int, const Vertex&) {}
-bool DragVertex(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleaseVertex(CanvasSession&, int, int, const Vertex&) {}
-bool DragGroupMove(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragGroupTurn(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleaseGroup(CanvasSession&, int, int, const Vertex&) {}
 
 bool DragShapeShear(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragShapeScale(CanvasSession&, int, int, const Vertex&) { return true; }
@@ -31,8 +14,6 @@ void ReleasePictureScale(CanvasSession&, int, int, const Vertex&) {}
 bool DragGroupShear(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragGroupScale(CanvasSession&, int, int, const Vertex&) { return true; }
 
-void FinishFrameSelection(CanvasSession&) {}
-bool DoubleClickDefaultPointer(CanvasSession&) { return false; }
 void DoubleClickScissors(CanvasSession&) {}
 
 }  // namespace vz

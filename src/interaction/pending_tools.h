@@ -1,8 +1,10 @@
 // Entry points of the editing, text, transformation and scissors tools.
-// The pointer machine already routes their presses and double clicks here,
-// and the drag-mode table (drag_modes.cpp) their moves and releases; for now
-// they leave the canvas as it is. A move handler answers true to let the
-// move go on to the live measurements and the read-outs.
+// The pointer machine routes their presses and double clicks here, and the
+// drag-mode table (drag_modes.cpp) their moves and releases. The editing and
+// text tools are built (editing_*.cpp, text_*.cpp, background_picture.cpp);
+// the others are placeholders in pending_tools.cpp that leave the canvas as
+// it is. A move handler answers true to let the move go on to the live
+// measurements and the read-outs.
 #pragma once
 
 #include "interaction/canvas_session.h"

@@ -226,6 +226,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
   CanvasState& st = session.State;
+  session.PressPoint = MakePoint(x, y);
   const SnappedPoint snapped = Normalise(session, x, y, false);
   st.Hit = HitTest(session, snapped.Point);
   st.LastHit = st.Hit;
@@ -290,12 +291,20 @@ void ReplayMove(CanvasSession& session, int button, int shift, float x, float y)
   Move(session, Source::Player, button, shift, x, y);
 }
 
-void HoverAfterRelease(CanvasSession& session, float x, float y) {
-  if (Playing(session)) return;
+namespace {
+
+void HoverAt(CanvasSession& session, float x, float y) {
   SnappedPoint p = Normalise(session, x, y, true);
   MarkerUpkeep(session, p);
   const DragModeHandlers* drag = DragModeRow(session.State.DragMode);
   if (session.State.Tool != kToolFrame && drag != nullptr && drag->Hover) Hover(session, p);
+}
+
+}  // namespace
+
+void HoverAfterRelease(CanvasSession& session, float x, float y) {
+  if (Playing(session)) return;
+  HoverAt(session, x, y);
 }
 
 void CommitDrag(CanvasSession& session) {
@@ -328,9 +337,13 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   }
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
-  if (drag == nullptr) return;
-  if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
-  if (drag->ReleaseModifies) session.Modified = true;
+  if (drag != nullptr) {
+    if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
+    if (drag->ReleaseModifies) session.Modified = true;
+  }
+  // The window runs the hover step after every release; the player has no
+  // window to do it, and a recorded double click needs what it finds there.
+  if (source == Source::Player) HoverAt(session, x, y);
 }
 
 void DoubleClick(CanvasSession& session, Source source) {

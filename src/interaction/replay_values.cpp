@@ -38,4 +38,9 @@ int CutRowForPress(const CanvasSession& session) {
   return Recorded(session, 0, LastRow(session.Lists.Cuts));
 }
 
+int LineWidthForPress(const CanvasSession& session) {
+  if (!session.Replay.Active) return session.Palette.CurrentLineWidth;
+  return Recorded(session, 1, 4);
+}
+
 }  // namespace vz

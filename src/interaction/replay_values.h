@@ -11,5 +11,8 @@ int RegularPolygonSidesForPress(const CanvasSession& session);  // tool 45, 3..3
 int FontSizeForPress(const CanvasSession& session);             // tool 22
 int AngleRowForPress(const CanvasSession& session);             // tool 16, row of List3
 int CutRowForPress(const CanvasSession& session);               // tool 39, row of List4
+// Tool 10: the palette's line width, 1..4. The line style is not recorded,
+// so the player applies the style the palette shows.
+int LineWidthForPress(const CanvasSession& session);
 
 }  // namespace vz

@@ -11,13 +11,9 @@ namespace {
 
 // Tools whose canvas handlers are still placeholders.
 constexpr ToolCode kPendingTools[] = {
-    kToolFlipUpsideDown,  kToolFlipLeftRight,  kToolToBottom,     kToolToTop,
-    kToolPaint,           kToolFillStyle,      kToolPickColor,    kToolLineStyle,
-    kToolRotationCentre,  kToolRotate,         kToolText,         kToolObliqueScale,
-    kToolUniformScale,    kToolVerticalScale,  kToolDelete,       kToolHorizontalScale,
-    kToolDesignate,       kToolCopy,           kToolFrame,        kToolScissors,
-    kToolSymmetry,        kToolModify,         kToolUngroup,      kToolVerticalShear,
-    kToolHorizontalShear, kToolEdgeHorizontal, kToolEdgeVertical, kToolLock,
+    kToolRotationCentre,  kToolRotate,         kToolObliqueScale,  kToolUniformScale,
+    kToolVerticalScale,   kToolHorizontalScale, kToolScissors,     kToolSymmetry,
+    kToolVerticalShear,   kToolHorizontalShear, kToolEdgeHorizontal, kToolEdgeVertical,
 };
 
 constexpr int kGridButton = 0;
