@@ -77,11 +77,10 @@ void ResetWithoutRedraw(CanvasSession& session) {
 }
 
 void RunDoubleClickHandler(CanvasSession& session) {
-  if (session.Replay.Active) {
-    ReplayDoubleClick(session);
-  } else {
-    OnDoubleClick(session);
-  }
+  // The handler records "B,1;", and the player replays that line next: run
+  // here as well, the player would end the edit twice, the second time on
+  // whatever lies under the release point.
+  if (!session.Replay.Active) OnDoubleClick(session);
 }
 
 void XorShapeOutline(CanvasSession& session, const Shape& shape) {

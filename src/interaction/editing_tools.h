@@ -36,8 +36,9 @@ void CompleteChange(CanvasSession& session);
 // so that none stays behind on the canvas.
 void ResetWithoutRedraw(CanvasSession& session);
 
-// The double-click handler of the pointer machine, as the vertex edits end
-// with it: the user's while the user works, the player's while it replays.
+// The double-click handler of the pointer machine, with which the vertex
+// edits end. While replaying it is left to the recorded double click that
+// follows.
 void RunDoubleClickHandler(CanvasSession& session);
 
 // The shape's outline in XOR: drawn once it shows, drawn again it is gone.

@@ -291,20 +291,12 @@ void ReplayMove(CanvasSession& session, int button, int shift, float x, float y)
   Move(session, Source::Player, button, shift, x, y);
 }
 
-namespace {
-
-void HoverAt(CanvasSession& session, float x, float y) {
+void HoverAfterRelease(CanvasSession& session, float x, float y) {
+  if (Playing(session)) return;
   SnappedPoint p = Normalise(session, x, y, true);
   MarkerUpkeep(session, p);
   const DragModeHandlers* drag = DragModeRow(session.State.DragMode);
   if (session.State.Tool != kToolFrame && drag != nullptr && drag->Hover) Hover(session, p);
-}
-
-}  // namespace
-
-void HoverAfterRelease(CanvasSession& session, float x, float y) {
-  if (Playing(session)) return;
-  HoverAt(session, x, y);
 }
 
 void CommitDrag(CanvasSession& session) {
@@ -343,7 +335,10 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   }
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
-  if (source == Source::Player) HoverAt(session, x, y);
+  // It shows no marker: no recorded move would take it away again before
+  // the next press, which would then start from the stale marker.
+  if (source == Source::Player)
+    st.LastHit = HitTest(session, p.Point);
 }
 
 void DoubleClick(CanvasSession& session, Source source) {
