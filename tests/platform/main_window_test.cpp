@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <set>
 
 #include "application.h"
 #include "platform/canvas_widget.h"
@@ -236,15 +237,15 @@ TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
                  M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
-  // Grid, clear and the construction tools work; the editing and
-  // transformation tools wait for their handlers.
+  // The transformation, rotation, symmetry and scissors tools wait for
+  // their handlers; the grid, clear, construction and editing tools work.
+  const std::set<int> waiting = {1, 2, 5, 9, 12, 18, 19, 27, 28, 29, 30, 31};
   for (int button = 0; button < 33; ++button) {
-    const bool built = button == 0 || button == 8 || button == 10 || button == 13 ||
-                       (button >= 15 && button <= 17) || button == 20 || button == 21;
-    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built) << "Command10(" << button << ")";
+    EXPECT_EQ(window->ToolButton(button)->isEnabled(), waiting.count(button) == 0)
+        << "Command10(" << button << ")";
   }
   const WindowControls& c = window->Controls();
-  EXPECT_FALSE(c.Command9->isEnabled());
+  EXPECT_TRUE(c.Command9->isEnabled());
   for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
   for (QAbstractButton* button : c.Command7) EXPECT_TRUE(button->isEnabled());
   EXPECT_TRUE(c.Command2[0]->isEnabled());
