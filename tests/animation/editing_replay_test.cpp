@@ -2,8 +2,11 @@
 // saved log must rebuild the same drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "animation_fixture.h"
 #include "interaction/palettes.h"
+#include "interaction/text_commit.h"
 #include "interaction/text_editor.h"
 #include "model/pattern_file.h"
 
@@ -23,12 +26,14 @@ class EditingReplayTest : public AnimationTest {
     HoverAfterRelease(session, x2, y2);
   }
   void Tap(float x, float y, int button = kButtonLeft) { Gesture(x, y, x, y, button); }
+  void Apply(const PaletteEffect& effect) {
+    if (effect.SetsTool) state().Tool = effect.Tool;
+    if (!effect.LogLine.empty()) AppendLogLine(session, effect.LogLine);
+  }
   void ChooseColour(Color colour) {
     session.Palette.CurrentColor = colour;
     session.Palette.SwatchColor = colour;
-    const PaletteEffect effect = PalettePress(session.Palette, 1, 1, 0, 5, 5, 0, true);
-    if (effect.SetsTool) state().Tool = effect.Tool;
-    AppendLogLine(session, effect.LogLine);
+    Apply(PalettePress(session.Palette, 1, 1, 0, 5, 5, 0, true));
   }
 
   // Saves the recording, opens it again and plays it from its start.
@@ -46,16 +51,32 @@ class EditingReplayTest : public AnimationTest {
     return session.CurrentDrawing;
   }
 
+  // The player skips every other move of a run at full speed, so a drag
+  // that adds up its steps (group moves and turns, the text box) may end a
+  // few float steps away from the live one.
+  static float Rounded(float v) { return std::round(v * 1e4f) / 1e4f + 0.0f; }
+  static Shape Comparable(Shape s) {
+    for (Vertex& v : s.Vertices) {
+      v.X = Rounded(v.X);
+      v.Y = Rounded(v.Y);
+    }
+    // The player builds no polyline marked as just drawn.
+    if (!s.Vertices.empty() && s.Vertices[0].Mark == -1) s.Vertices[0].Mark = 0;
+    return s;
+  }
+  static TextLabel Comparable(TextLabel l) {
+    l.Left = Rounded(l.Left);
+    l.Top = Rounded(l.Top);
+    return l;
+  }
+
   static void ExpectSameDrawing(const Drawing& played, const Drawing& live) {
     ASSERT_EQ(played.ShapeCount, live.ShapeCount);
-    for (int i = 1; i <= live.ShapeCount; ++i) {
-      Shape expected = live.Shapes[i];
-      if (expected.Vertices[0].Mark == -1) expected.Vertices[0].Mark = 0;  // not marked in replay
-      EXPECT_EQ(played.Shapes[i], expected) << "shape " << i;
-    }
+    for (int i = 1; i <= live.ShapeCount; ++i)
+      EXPECT_EQ(Comparable(played.Shapes[i]), Comparable(live.Shapes[i])) << "shape " << i;
     ASSERT_EQ(played.LabelCount, live.LabelCount);
     for (int i = 1; i <= live.LabelCount; ++i)
-      EXPECT_EQ(played.Labels[i], live.Labels[i]) << "label " << i;
+      EXPECT_EQ(Comparable(played.Labels[i]), Comparable(live.Labels[i])) << "label " << i;
     ASSERT_EQ(played.GroupCount, live.GroupCount);
     for (int i = 1; i <= live.GroupCount; ++i)
       EXPECT_EQ(played.Groups[i], live.Groups[i]) << "group " << i;
@@ -100,6 +121,50 @@ TEST_F(EditingReplayTest, ShapeToolsPlayBackAsTheyWereDone) {
 
   const Drawing live = drawing();
   ASSERT_EQ(live.ShapeCount, 3);
+  ExpectSameDrawing(Replayed(), live);
+}
+
+TEST_F(EditingReplayTest, AttributesMarksAndGroupTurnsPlayBack) {
+  DragFigure(kRectangleButton, 0, 0, 4, 3);
+  DragFigure(kRectangleButton, 6, 0, 8, 2);
+  SelectTool(session, kPolylineButton);
+  Click(-8, -6);
+  Click(-4, -6);
+  DoubleClick(-4, -2);
+  TextLabel hi;
+  hi.Text = "Hi";
+  hi.Left = -8;
+  hi.Top = 6;
+  hi.FontSize = 14;
+  hi.Width = LabelWidth(session, hi.Text, 14);
+  hi.Color = 0x123456;
+  AddLabel(session.CurrentDrawing, hi);
+  StartRecording(session, animation);
+
+  SelectTool(session, 6);  // designate the small box, then paint it from afar
+  Tap(7, 1);
+  ChooseColour(0x2040F0);
+  Tap(12, -9);
+  Apply(FillStylePress(session.Palette, 4, 1, 0, 1, 1, true));
+  Tap(1, 1);
+  Apply(LineStyleClick(session.Palette, 2));
+  session.Palette.CurrentLineWidth = 3;
+  Tap(1, 1);
+  DoubleClick(2, 2);  // marks on the box
+  SelectTool(session, 11);  // a corner of the polyline goes
+  Tap(-8, -6, kButtonRight);
+  SelectTool(session, 4);  // both boxes, turned together by a corner
+  Gesture(-1, 4, 9, -1);
+  Gesture(8, 2, 5, 7);
+  SelectTool(session, 7);  // a copy of the label
+  Gesture(-7.8f, 5.8f, -7.8f, 9.8f);
+
+  const Drawing live = drawing();
+  ASSERT_EQ(live.ShapeCount, 3);
+  ASSERT_EQ(live.LabelCount, 2);
+  EXPECT_EQ(live.Shapes[2].FillColor, 0x2040F0);
+  EXPECT_EQ(live.Shapes[1].Vertices[1].Mark, kVertexMarked);
+  EXPECT_EQ(live.Shapes[1].LineWidth, 3);
   ExpectSameDrawing(Replayed(), live);
 }
 
