@@ -38,6 +38,11 @@ CanvasTextEditor::CanvasTextEditor(CanvasSession& session, CanvasWidget* canvas)
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard == nullptr ? std::string() : clipboard->text().toStdString();
   };
+  // Panning or resizing the canvas moves what the box stands on.
+  if (canvas != nullptr)
+    connect(canvas, &CanvasWidget::redrawRequested, this, [this] {
+      if (session_.Editor.Visible) Sync();
+    });
   connect(this, &QLineEdit::textEdited, this, &CanvasTextEditor::TextEdited);
   connect(this, &QLineEdit::cursorPositionChanged, this, &CanvasTextEditor::CaretMoved);
 }

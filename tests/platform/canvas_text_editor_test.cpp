@@ -61,6 +61,12 @@ TEST_F(CanvasTextEditorTest, StandsWhereTheRecordSaysInTheCanvasFont) {
   session.Editor.Left = 1;
   session.Hooks.EditorChanged();
   EXPECT_GT(editor->geometry().left(), at.X);
+
+  // Panning the canvas takes the box along with what it stands on.
+  const int before = editor->geometry().left();
+  ScrollHorizontal(canvas->View(), 60);
+  canvas->ApplyViewAndRedraw();
+  EXPECT_LT(editor->geometry().left(), before);
 }
 
 TEST_F(CanvasTextEditorTest, KeysGoThroughTheTextToolsAndEnterCommits) {
