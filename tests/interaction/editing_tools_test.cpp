@@ -8,6 +8,7 @@
 #include "editing_fixture.h"
 #include "geometry/link_edit.h"
 #include "model/color.h"
+#include "render/renderer.h"
 #include "shell/text_tables.h"
 
 namespace vz::test {
@@ -125,6 +126,43 @@ TEST_F(SelectionTest, FrameMakesATemporaryGroupThatMovesTogether) {
   EXPECT_FLOAT_EQ(drawing().Labels[label].Left, 1.5f);
   EXPECT_FALSE(state().TempGroupActive);
   EXPECT_EQ(drawing().GroupCount, 0);  // a temporary group leaves no trace
+}
+
+TEST_F(SelectionTest, ChosenObjectsAreHighlightedAndTheFrameStaysUntilTheNextBand) {
+  AddBox(0, 0, 2, 2, 0x0000FF);
+  AddText("AB", 0.5f, 4);
+  auto lastFill = [&] {
+    const std::vector<DrawCall> fills = surface.CallsOf(Op::Polygon);
+    return fills.empty() ? Color(-1) : fills.back().State.Fill;
+  };
+  auto lastTextPen = [&] {
+    const std::vector<DrawCall> texts = surface.CallsOf(Op::Text);
+    return texts.empty() ? Color(-1) : texts.back().State.Pen;
+  };
+
+  SelectTool(session, kDesignateButton);
+  Click(1, 1);
+  EXPECT_EQ(lastFill(), 0xA0A0A0u);
+  SelectTool(session, kDesignateButton);
+  Click(0.7f, 3.8f);
+  EXPECT_EQ(lastTextPen(), 0xCCCCCCu);
+
+  surface.Calls.clear();
+  SelectTool(session, kFrameButton);
+  DragWith(kButtonLeft, -1, 5, 3, -1);
+  EXPECT_EQ(lastFill(), GroupHighlightFill(0x0000FF));
+  EXPECT_EQ(lastTextPen(), 0xDADADAu);
+
+  // The next rubber band first takes the dotted frame off in XOR.
+  SelectTool(session, kRectangleButton);
+  surface.Calls.clear();
+  Press(8, 8);
+  const std::vector<DrawCall> boxes = surface.CallsOf(Op::Box);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front().State.Mode, kDrawXor);
+  EXPECT_EQ(boxes.front().Units, (std::vector<float>{-1, 5, 3, -1}));
+  EXPECT_FALSE(session.TemporaryGroupFrame.Shown);
+  EXPECT_FALSE(state().TempGroupActive);
 }
 
 TEST_F(SelectionTest, GroupButtonFixesTheFrameAndUngroupDissolvesIt) {
