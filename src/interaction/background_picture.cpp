@@ -1,7 +1,7 @@
 // Moving the background picture with the default pointer.
-#include "geometry/coordinate.h"
 #include "interaction/background_picture.h"
 
+#include "geometry/coordinate.h"
 #include "interaction/hover_markers.h"
 #include "interaction/pending_tools.h"
 #include "render/drawing_surface.h"

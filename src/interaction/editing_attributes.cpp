@@ -148,8 +148,7 @@ void PressLineStyleTool(CanvasSession& session) {
                      st.WorkShape.LineStyle);
   st.WorkShape.LineStyle = session.Palette.CurrentLineStyle;
   st.WorkShape.LineWidth = static_cast<std::int16_t>(LineWidthForPress(session));
-  if (session.Surface != nullptr)
-    DrawShape(*session.Surface, st.WorkShape, st.WorkShape.FillColor);
+  if (session.Surface != nullptr) DrawShape(*session.Surface, st.WorkShape, st.WorkShape.FillColor);
   const bool changed = !(st.WorkShape == *shape);
   session.CurrentDrawing.Shapes[index] = st.WorkShape;
   st.WorkShape = Shape{};

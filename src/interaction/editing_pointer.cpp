@@ -189,8 +189,7 @@ bool DragGroupMove(CanvasSession& session, int, int, const Vertex& point) {
     d.Labels[index].Left = static_cast<float>(double(d.Labels[index].Left) + dx);
     d.Labels[index].Top = static_cast<float>(double(d.Labels[index].Top) + dy);
   }
-  GroupStep(session, point,
-            [&](const Shape& shape) { return TranslateShape(shape, last, point); });
+  GroupStep(session, point, [&](const Shape& shape) { return TranslateShape(shape, last, point); });
   return true;
 }
 
@@ -198,9 +197,8 @@ bool DragGroupTurn(CanvasSession& session, int, int, const Vertex& point) {
   const CanvasState& st = session.State;
   const Vertex last = st.DragStart;
   const Vertex pivot = st.Pivot;
-  GroupStep(session, point, [&](const Shape& shape) {
-    return RotateShapeByRef(shape, pivot, last, point);
-  });
+  GroupStep(session, point,
+            [&](const Shape& shape) { return RotateShapeByRef(shape, pivot, last, point); });
   return true;
 }
 

@@ -139,7 +139,8 @@ void PressCopyTool(CanvasSession& session, const Vertex& point) {
     return;
   }
   const Shape* shape = ShapeAtIndex(d, st.Hit.ShapeIndex);
-  const bool label = st.Hit.LabelIndex > 0 && st.Hit.LabelIndex <= ItemCount(d.LabelCount, d.Labels);
+  const bool label =
+      st.Hit.LabelIndex > 0 && st.Hit.LabelIndex <= ItemCount(d.LabelCount, d.Labels);
   if (shape == nullptr && !label) {
     st.Tool = kToolNone;
   } else if (shape == nullptr) {

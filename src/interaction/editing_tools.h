@@ -12,18 +12,18 @@ namespace vz {
 // Presses, by tool. `point` is the press point after the grid snap and the
 // snap marker; the press as the pointer gave it is session.PressPoint.
 void PressDefaultPointer(CanvasSession& session, int button, const Vertex& point);  // 0
-void PressModifyTool(CanvasSession& session, int button, const Vertex& point);     // 41
-void PressDesignateTool(CanvasSession& session);                                   // 35
-void PressCopyTool(CanvasSession& session, const Vertex& point);                   // 36
-void PressDeleteTool(CanvasSession& session);                                      // 33
-void PressUngroupTool(CanvasSession& session);                                     // 42
-void PressLockTool(CanvasSession& session);                                        // 62
-void PressFlipTool(CanvasSession& session);                                        // 1, 2
-void PressRestackTool(CanvasSession& session);                                     // 3, 4
-void PressPaintTool(CanvasSession& session, const Vertex& point);                  // 7
-void PressFillStyleTool(CanvasSession& session);                                   // 8
-void PressPickColorTool(CanvasSession& session);                                   // 9
-void PressLineStyleTool(CanvasSession& session);                                   // 10
+void PressModifyTool(CanvasSession& session, int button, const Vertex& point);      // 41
+void PressDesignateTool(CanvasSession& session);                                    // 35
+void PressCopyTool(CanvasSession& session, const Vertex& point);                    // 36
+void PressDeleteTool(CanvasSession& session);                                       // 33
+void PressUngroupTool(CanvasSession& session);                                      // 42
+void PressLockTool(CanvasSession& session);                                         // 62
+void PressFlipTool(CanvasSession& session);                                         // 1, 2
+void PressRestackTool(CanvasSession& session);                                      // 3, 4
+void PressPaintTool(CanvasSession& session, const Vertex& point);                   // 7
+void PressFillStyleTool(CanvasSession& session);                                    // 8
+void PressPickColorTool(CanvasSession& session);                                    // 9
+void PressLineStyleTool(CanvasSession& session);                                    // 10
 
 // Message 42, then the canvas state is reset.
 void RefuseLockedShape(CanvasSession& session);

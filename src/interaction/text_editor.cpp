@@ -1,9 +1,9 @@
 // Opening the canvas text box and typing in it.
-#include "geometry/coordinate.h"
 #include "interaction/text_editor.h"
 
 #include <algorithm>
 
+#include "geometry/coordinate.h"
 #include "interaction/canvas_hit.h"
 #include "interaction/hover_markers.h"
 #include "interaction/text_commit.h"
@@ -110,8 +110,8 @@ void ShowBox(CanvasSession& session, const std::string& text, bool focus) {
 
 float CanvasTextWidth(const CanvasSession& session, const std::string& text, float size) {
   if (session.Surface == nullptr) return 0;
-  return static_cast<float>(session.Surface->TextWidthPixels(text)) /
-         session.View.PixelsPerUnitX * size / 9.5f;
+  return static_cast<float>(session.Surface->TextWidthPixels(text)) / session.View.PixelsPerUnitX *
+         size / 9.5f;
 }
 
 void OpenLabelEditorNew(CanvasSession& session, const Vertex& point) {

@@ -87,9 +87,9 @@ void CanvasTextEditor::Sync() {
   setPalette(p);
   const QString text = QString::fromStdString(box.Text);
   if (this->text() != text) setText(text);
-  setCursorPosition(QString::fromUtf8(box.Text.data(), std::clamp<qsizetype>(box.Caret, 0,
-                                                                             box.Text.size()))
-                        .size());
+  setCursorPosition(
+      QString::fromUtf8(box.Text.data(), std::clamp<qsizetype>(box.Caret, 0, box.Text.size()))
+          .size());
   setGeometry(BoxRect());
   show();
   raise();

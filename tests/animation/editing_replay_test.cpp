@@ -150,7 +150,7 @@ TEST_F(EditingReplayTest, AttributesMarksAndGroupTurnsPlayBack) {
   Apply(LineStyleClick(session.Palette, 2));
   session.Palette.CurrentLineWidth = 3;
   Tap(1, 1);
-  DoubleClick(2, 2);  // marks on the box
+  DoubleClick(2, 2);        // marks on the box
   SelectTool(session, 11);  // a corner of the polyline goes
   Tap(-8, -6, kButtonRight);
   SelectTool(session, 4);  // both boxes, turned together by a corner
@@ -180,7 +180,7 @@ TEST_F(EditingReplayTest, LabelsAndNamesPlayBackThroughTheTextLines) {
   EditorKey(session, 12);  // Ctrl+L
   EditorKey(session, kEditorEnter);
   Gesture(-7.8f, 4.8f, -5.8f, 6.8f, kButtonRight);  // move the label
-  Tap(4, 3);  // name the corner
+  Tap(4, 3);                                        // name the corner
   OnDoubleClick(session);
   Release(4, 3);
   EditorKey(session, 'C');

@@ -23,6 +23,7 @@ TEST_F(PointerDragTest, OneShapeDrags) {
     Points Expected;
   };
   // The box (2,0) (2,3) (6,3) (6,0); the triangle (0,0) (4,0) (2,3).
+  // clang-format off
   const Case cases[] = {
       {"move from inside", kButtonLeft, {3, 1}, {6, 2}, 0, false,
        {{5, 1}, {5, 4}, {9, 4}, {9, 1}}},
@@ -35,6 +36,7 @@ TEST_F(PointerDragTest, OneShapeDrags) {
       {"right drag of a vertex", kButtonRight, {6, 3}, {7, 5}, 0, false,
        {{2, 0}, {2, 3}, {7, 5}, {6, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     session.CurrentDrawing = MakeBlankDrawing();

@@ -44,6 +44,7 @@ TEST_F(ModifyToolTest, PressesThatChangeNothing) {
     ToolCode ToolAfter;
   };
   // A box at (0,0)..(4,3), a cuboid further right, a mirror image left.
+  // clang-format off
   const Case cases[] = {
       {"inside a shape", {1, 1}, kButtonLeft, 0, kToolModify},
       {"outside any shape", {12, -10}, kButtonLeft, 0, kToolNone},
@@ -51,6 +52,7 @@ TEST_F(ModifyToolTest, PressesThatChangeNothing) {
       {"cuboid", {9, 1}, kButtonLeft, 41, kToolNone},
       {"linked copy", {-2, 1}, kButtonLeft, 41, kToolNone},
   };
+  // clang-format on
   const int box = AddBox();
   AddShape(session.CurrentDrawing, MakeCuboid(MakePoint(8, 0), MakePoint(10, 2), 0xFF));
   const int axis = AddFigure(kPolyline, {{-0.5f, -5}, {-0.5f, 5}});
@@ -246,6 +248,7 @@ TEST_F(SelectionTest, DeleteTakesWhatWasHit) {
     int ShapesLeft, LabelsLeft, GroupsLeft;
   };
   // Boxes 1 and 2 grouped, box 3 with its mirror image 5 in line 4, a label.
+  // clang-format off
   const Case cases[] = {
       {"grouped shape takes its group", {1, 1}, false, 3, 1, 0},
       {"shape takes its linked copies", {7, 1}, false, 3, 1, 1},
@@ -253,6 +256,7 @@ TEST_F(SelectionTest, DeleteTakesWhatWasHit) {
       {"empty canvas", {14, -11}, false, 5, 1, 1},
       {"temporary group", {14, -11}, true, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     session.CurrentDrawing = MakeBlankDrawing();
@@ -307,6 +311,7 @@ TEST_F(AttributeToolTest, PaintColoursWhatWasHit) {
     bool Fill, Line, Label, Back, GridColour;
   };
   // A box at (0,0)..(4,3) and a label at (-10, 10).
+  // clang-format off
   const Case cases[] = {
       {"inside a shape", {1, 1}, 0, false, true, false, false, false, false},
       {"on an edge", {2, 0}, 0, false, false, true, false, false, false},
@@ -318,6 +323,7 @@ TEST_F(AttributeToolTest, PaintColoursWhatWasHit) {
       {"designated shape from anywhere", {8.5f, 8.5f}, 0, true, true, false, false, false,
        false},
   };
+  // clang-format on
   constexpr Color kPaint = 0x3366CC;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -394,6 +400,7 @@ TEST_F(AttributeToolTest, FlipsAndDrawingOrder) {
   };
   // A triangle (0,0) (3,0) (0,3), centred on (1, 1), and a box (6,0)..(8,2);
   // the group's centre is the mean of theirs, (4, 1).
+  // clang-format off
   const Case cases[] = {
       {"upside down", kFlipUpsideDownButton, {1, 0.5f}, false,
        {{0, 2}, {3, 2}, {0, -1}}, {{6, 0}, {6, 2}, {8, 2}, {8, 0}}},
@@ -406,6 +413,7 @@ TEST_F(AttributeToolTest, FlipsAndDrawingOrder) {
       {"triangle to the top", kToTopButton, {1, 0.5f}, false,
        {{6, 0}, {6, 2}, {8, 2}, {8, 0}}, {{0, 0}, {3, 0}, {0, 3}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     session.CurrentDrawing = MakeBlankDrawing();

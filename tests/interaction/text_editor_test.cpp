@@ -62,7 +62,7 @@ TEST_F(TextEditorTest, CtrlSymbolGoesInAtTheCaret) {
   EditorCaretMoved(session, 1);
   EditorKey(session, 12);  // Ctrl+L
   EXPECT_EQ(box().Text, "A∠B");
-  EXPECT_EQ(box().Caret, 1 + 3);  // after the symbol's three bytes
+  EXPECT_EQ(box().Caret, 1 + 3);                        // after the symbol's three bytes
   EXPECT_FLOAT_EQ(box().Width, BoxWidthOf(5 + 1, 14));  // one blank to spare
   EditorKey(session, 'C');
   EXPECT_EQ(box().Text, "A∠CB");

@@ -50,9 +50,8 @@ TEST_F(CanvasTextEditorTest, StandsWhereTheRecordSaysInTheCanvasFont) {
   session.Palette.CurrentColor = 0x0000FF;
   OpenLabelEditorNew(session, MakePoint(-2, 1));
   ASSERT_TRUE(editor->isVisible());
-  const PixelPoint at =
-      UnitsToPixel(canvas->Surface().Window(), canvas->Surface().WidthPixels(),
-                   canvas->Surface().HeightPixels(), -2, 1);
+  const PixelPoint at = UnitsToPixel(canvas->Surface().Window(), canvas->Surface().WidthPixels(),
+                                     canvas->Surface().HeightPixels(), -2, 1);
   EXPECT_EQ(editor->geometry().topLeft(), QPoint(at.X, at.Y));
   EXPECT_EQ(editor->font().pixelSize(), 19);  // 14 points at 96 dpi
   EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(255, 0, 0));
