@@ -21,26 +21,6 @@ constexpr Color kNameNormal = 0x000000;
 
 double Nearest(double v) { return std::floor(v + 0.5); }
 
-struct NameBox {
-  std::string Text;
-  float Dx = 0;
-  float Dy = 0;
-};
-
-// "text,dx,dy": numbers read leniently, a missing one reads 0.
-NameBox ParseName(const std::string& name) {
-  NameBox box;
-  const size_t first = name.find(',');
-  box.Text = name.substr(0, first);
-  if (first == std::string::npos) return box;
-  const size_t second = name.find(',', first + 1);
-  box.Dx = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(
-      first + 1, second == std::string::npos ? std::string::npos : second - first - 1)));
-  if (second != std::string::npos)
-    box.Dy = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(second + 1)));
-  return box;
-}
-
 void RepaintName(DrawingSurface* surface, const Vertex& v, Color color) {
   if (surface != nullptr) DrawVertexName(*surface, v, color);
 }
@@ -66,6 +46,19 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
 }
 
 }  // namespace
+
+NameBox ParseVertexName(const std::string& name) {
+  NameBox box;
+  const size_t first = name.find(',');
+  box.Text = name.substr(0, first);
+  if (first == std::string::npos) return box;
+  const size_t second = name.find(',', first + 1);
+  box.Dx = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(
+      first + 1, second == std::string::npos ? std::string::npos : second - first - 1)));
+  if (second != std::string::npos)
+    box.Dy = static_cast<float>(ReadLenientNumber(std::string_view(name).substr(second + 1)));
+  return box;
+}
 
 PixelMapping ViewMapping(const CanvasView& view) {
   PixelMapping m;
@@ -135,7 +128,7 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
       for (int j = 1; j <= n; ++j) {
         const Vertex& v = shape.Vertices[j];
         if (!v.Name.empty()) {
-          const NameBox box = ParseName(v.Name);
+          const NameBox box = ParseVertexName(v.Name);
           const int size = v.Aux < 8 ? 10 : v.Aux;
           const float width = surface == nullptr ? 0.0f
                                                  : surface->TextWidthPixels(box.Text + "WW") /

@@ -44,6 +44,7 @@ void RedrawCanvas(CanvasSession& session) {
   session.State.SnapMarkerShown = false;
   session.State.EdgeMarkerShown = false;
   session.State.PictureFrameShown = false;
+  session.TemporaryGroupFrame.Shown = false;
   if (session.Hooks.Redrawn) session.Hooks.Redrawn();
 }
 

@@ -11,8 +11,10 @@
 #include "geometry/measure_table.h"
 #include "geometry/measure_texts.h"
 #include "interaction/canvas_state.h"
+#include "interaction/group_frame.h"
 #include "interaction/palettes.h"
 #include "interaction/parameter_lists.h"
+#include "interaction/text_editor_box.h"
 #include "model/drawing.h"
 #include "model/history.h"
 #include "model/picture_placement.h"
@@ -45,19 +47,7 @@ struct CanvasHooks {
   // Paints the background picture again where PicturePlacement now puts it,
   // after a drag moved or resized it.
   std::function<void()> PaintBackgroundPicture;
-};
-
-// The in-canvas text box (Text3), in drawing units.
-struct TextEditorBox {
-  bool Visible = false;
-  std::string Text;
-  float FontSize = 14;
-  float Left = 0;
-  float Top = 0;
-  float Width = 0.63f;
-  float Height = 1;
-  Color TextColor = 0;
-  bool Bold = true;
+  std::function<std::string()> ClipboardText;  // what a paste into the text box inserts
 };
 
 // The player drives its own copies of the canvas handlers; while one runs,
@@ -87,6 +77,10 @@ struct CanvasSession {
   std::string ActionLog;  // appended to while recording
   ReplayContext Replay;
   TextEditorBox Editor;
+  // The last press as the pointer gave it, before the grid snap and the snap
+  // marker: moves and turns measure the drag from there.
+  Vertex PressPoint;
+  GroupFrame TemporaryGroupFrame;
   bool Modified = false;
   bool FinePrecision = false;  // the Presdn menu item's check mark
   PointerReadout Readout;      // Label1(0), Label1(1)

@@ -6,7 +6,8 @@
 
 #include "geometry/coordinate.h"
 #include "interaction/figure_builders.h"
-#include "interaction/pending_tools.h"
+#include "interaction/group_frame.h"
+#include "interaction/editing_handlers.h"
 #include "interaction/replay_values.h"
 #include "render/drawing_surface.h"
 
@@ -171,6 +172,7 @@ void FinishPath(CanvasSession& session) {
 }
 
 void StartRubberBand(CanvasSession& session, const Vertex& point) {
+  EndTemporaryGroupForBand(session);
   CanvasState& st = session.State;
   st.DragStart = MakePoint(point.X, point.Y);
   st.DragLast = st.DragStart;

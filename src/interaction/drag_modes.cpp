@@ -3,7 +3,7 @@
 
 #include "interaction/construction_tools.h"
 #include "interaction/hover_markers.h"
-#include "interaction/pending_tools.h"
+#include "interaction/editing_handlers.h"
 #include "interaction/pointer_machine.h"
 #include "interaction/transform_tools.h"
 

@@ -10,7 +10,7 @@
 #include "interaction/hover_markers.h"
 #include "interaction/log_lines.h"
 #include "interaction/measure_press.h"
-#include "interaction/pending_tools.h"
+#include "interaction/editing_handlers.h"
 #include "interaction/scissors_tool.h"
 #include "interaction/transform_tools.h"
 #include "render/drawing_surface.h"
@@ -228,6 +228,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
   CanvasState& st = session.State;
+  session.PressPoint = MakePoint(x, y);
   const SnappedPoint snapped = Normalise(session, x, y, false);
   st.PressPoint = MakePoint(x, y);
   st.Hit = HitTest(session, snapped.Point);
@@ -331,9 +332,16 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   }
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
-  if (drag == nullptr) return;
-  if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
-  if (drag->ReleaseModifies) session.Modified = true;
+  if (drag != nullptr) {
+    if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
+    if (drag->ReleaseModifies) session.Modified = true;
+  }
+  // The window runs the hover step after every release; the player has no
+  // window to do it, and a recorded double click needs what it finds there.
+  // It shows no marker: no recorded move would take it away again before
+  // the next press, which would then start from the stale marker.
+  if (source == Source::Player)
+    st.LastHit = HitTest(session, p.Point);
 }
 
 void DoubleClick(CanvasSession& session, Source source) {

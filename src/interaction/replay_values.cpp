@@ -43,4 +43,9 @@ int CutPartsForPress(const CanvasSession& session) {
   return CutPartsOfRow(CutRowForPress(session));
 }
 
+int LineWidthForPress(const CanvasSession& session) {
+  if (!session.Replay.Active) return session.Palette.CurrentLineWidth;
+  return Recorded(session, 1, 4);
+}
+
 }  // namespace vz

@@ -13,5 +13,8 @@ int AngleRowForPress(const CanvasSession& session);             // tool 16, row 
 int CutRowForPress(const CanvasSession& session);               // tool 39, row of List4
 double RotationAngleForPress(const CanvasSession& session);     // tool 16, degrees
 int CutPartsForPress(const CanvasSession& session);             // tool 39, 2..36, 0 free cut
+// Tool 10: the palette's line width, 1..4. The line style is not recorded,
+// so the player applies the style the palette shows.
+int LineWidthForPress(const CanvasSession& session);
 
 }  // namespace vz

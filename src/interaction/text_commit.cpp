@@ -28,6 +28,8 @@ void HideEditor(CanvasSession& session) {
   box.Bold = true;
   box.Height = 1;
   box.Width = 0.63f;
+  box.Caret = 0;
+  box.Focused = false;
   if (session.Hooks.EditorChanged) session.Hooks.EditorChanged();
 }
 
@@ -39,7 +41,7 @@ float LabelWidth(const CanvasSession& session, const std::string& text, int size
                     (14.0f * session.View.PixelsPerUnitX);
 }
 
-void CommitText(CanvasSession& session) {
+void CommitText(CanvasSession& session, bool dragChanged) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const TextEditorBox& box = session.Editor;
@@ -54,24 +56,30 @@ void CommitText(CanvasSession& session) {
   if (st.Hit.LabelIndex > 0) st.EditLabelIndex = st.Hit.LabelIndex;
   const int recordedIndex = st.EditLabelIndex;
 
+  // The name editor took the name off its vertex when it opened, so writing
+  // it back is always a change.
+  bool changed = dragChanged;
   if (st.FirstShapeIndex > 0 && st.NamingVertex > 0) {
     if (Shape* shape = ShapeAtIndex(d, st.FirstShapeIndex)) {
       if (st.NamingVertex < static_cast<int>(shape->Vertices.size())) {
         Vertex& v = shape->Vertices[st.NamingVertex];
         v.Name = label.Text + "," + LogNumber(box.Left - v.X) + "," + LogNumber(box.Top - v.Y);
         v.Aux = label.FontSize;
+        changed = true;
       }
     }
   } else if (!IsBlank(label.Text)) {
     if (st.EditLabelIndex <= 0) {
       label.Color = static_cast<std::int32_t>(box.TextColor);
       st.EditLabelIndex = static_cast<std::int16_t>(AddLabel(d, label));
+      changed = changed || st.EditLabelIndex > 0;
     } else {
       const int index = std::min<int>(st.EditLabelIndex, d.LabelCount);
       st.EditLabelIndex = static_cast<std::int16_t>(index);
       if (index >= 1 && index <= ItemCount(d.LabelCount, d.Labels)) {
         label.Id = d.Labels[index].Id;
         label.Color = d.Labels[index].Color;
+        changed = changed || !(d.Labels[index] == label);
         d.Labels[index] = label;
       }
     }
@@ -85,6 +93,10 @@ void CommitText(CanvasSession& session) {
   if (session.AnimationState == kAnimationPlaying && session.Hooks.PlaybackTimer)
     session.Hooks.PlaybackTimer(true);
 
+  if (changed) {
+    TakeSnapshot(session);
+    session.Modified = true;
+  }
   RedrawCanvas(session);
   ResetCanvasState(st, session.Surface);
   HideEditor(session);

@@ -13,7 +13,9 @@ float LabelWidth(const CanvasSession& session, const std::string& text, int size
 
 // Runs when the box loses the focus, on Enter, and at the release of a label
 // or name drag. While recording it appends the text line; while playing it
-// hands the pacing back to the playback timer.
-void CommitText(CanvasSession& session);
+// hands the pacing back to the playback timer. A commit that changed the
+// drawing, or follows a drag that did (`dragChanged`), is an undo step and
+// marks the pattern changed.
+void CommitText(CanvasSession& session, bool dragChanged = false);
 
 }  // namespace vz

@@ -67,7 +67,10 @@ void CycleGrid(CanvasSession& session) {
 void FixTemporaryGroup(CanvasSession& session) {
   AppendLogLine(session, "G,1;");
   SetCanvasLineStyle(session, kLineSolid);
-  AddGroup(session.CurrentDrawing, session.State.ActiveGroup);
+  if (AddGroup(session.CurrentDrawing, session.State.ActiveGroup) > 0) {
+    TakeSnapshot(session);
+    session.Modified = true;
+  }
   RedrawCanvas(session);
   ResetCanvasState(session.State, session.Surface);
 }

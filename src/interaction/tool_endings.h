@@ -1,5 +1,5 @@
-// How the transformation, rotation, symmetry and scissors tools end an
-// operation: a completed change of the drawing, or a refused target.
+// How a tool ends an operation: a completed change of the drawing, or a
+// refused target.
 #pragma once
 
 #include "interaction/canvas_session.h"

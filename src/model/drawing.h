@@ -48,6 +48,9 @@ struct Vertex {
   bool operator==(const Vertex&) const = default;
 };
 
+// Vertex.Mark of a vertex drawn with its mark (a double click toggles them).
+inline constexpr std::int16_t kVertexMarked = 3;
+
 struct Shape {
   std::int16_t Id = 0;
   std::int16_t VertexCount = 0;

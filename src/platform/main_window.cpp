@@ -11,6 +11,7 @@
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
+#include "platform/canvas_text_editor.h"
 #include "platform/canvas_widget.h"
 #include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
@@ -64,6 +65,8 @@ void MainWindow::WireTools() {
   input_ = new CanvasInput(session_, controls_.Picture1, this);
   connect(wiring_, &ToolWiring::canvasChanged, this, &MainWindow::AfterCanvasEvent);
   connect(input_, &CanvasInput::canvasChanged, wiring_, &ToolWiring::SyncControls);
+  editor_ = new CanvasTextEditor(session_, controls_.Picture1);
+  connect(editor_, &CanvasTextEditor::committed, wiring_, &ToolWiring::SyncControls);
   AnimationWiring* animation =
       new AnimationWiring(session_, AnimationControlsOf(controls_), *commands_, this);
   // A replayed step may change the palettes, lists and read-outs.
@@ -78,6 +81,8 @@ void MainWindow::WireTools() {
 void MainWindow::AfterCanvasEvent() {
   // A click on a tool button or a menu item leaves the keyboard with the
   // canvas, where the Ctrl keys and typing belong.
+  // The text box keeps the keys while something is being written in it.
+  if (session_.Editor.Visible && session_.Editor.Focused) return;
   if (QWidget* canvas = Canvas(); canvas != nullptr && !canvas->hasFocus()) canvas->setFocus();
 }
 

@@ -24,6 +24,7 @@ namespace vz::platform {
 
 class AboutDialog;
 class CanvasInput;
+class CanvasTextEditor;
 class CanvasWidget;
 class MediaWiring;
 class ToolWiring;
@@ -122,6 +123,7 @@ class MainWindow : public QMainWindow {
   ToolWiring* wiring_ = nullptr;
   MediaWiring* media_ = nullptr;
   CanvasInput* input_ = nullptr;
+  CanvasTextEditor* editor_ = nullptr;  // Text3 over the canvas
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;
 };

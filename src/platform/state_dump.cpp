@@ -70,13 +70,33 @@ QString DescribeWindow(MainWindow& window) {
   lines << QString("shapes=%1").arg(drawing.ShapeCount);
   for (int i = 1; i <= ItemCount(drawing.ShapeCount, drawing.Shapes); ++i) {
     const Shape& shape = drawing.Shapes[i];
-    lines << QString("shape(%1)=kind %2 points %3 fill %4 line %5")
-                 .arg(i)
-                 .arg(shape.Kind)
-                 .arg(shape.VertexCount)
-                 .arg(shape.FillColor)
-                 .arg(shape.LineColor);
+    QString line = QString("shape(%1)=kind %2 points %3 fill %4 line %5")
+                       .arg(i)
+                       .arg(shape.Kind)
+                       .arg(shape.VertexCount)
+                       .arg(shape.FillColor)
+                       .arg(shape.LineColor);
+    if (shape.VertexCount >= 2 && shape.Vertices.size() > 2) {
+      const Vertex& a = shape.Vertices[1];
+      const Vertex& b = shape.Vertices[2];
+      line += QString(" from %1 %2 %3 %4").arg(a.X).arg(a.Y).arg(b.X).arg(b.Y);
+    }
+    lines << line;
   }
+  lines << QString("labels=%1").arg(drawing.LabelCount);
+  for (int i = 1; i <= ItemCount(drawing.LabelCount, drawing.Labels); ++i) {
+    const TextLabel& label = drawing.Labels[i];
+    lines << QString("label(%1)=%2 at %3 %4 size %5")
+                 .arg(i)
+                 .arg(OneLine(QString::fromStdString(label.Text)))
+                 .arg(label.Left)
+                 .arg(label.Top)
+                 .arg(label.FontSize);
+  }
+  const TextEditorBox& editor = session.Editor;
+  if (editor.Visible)
+    lines << "editor=" + OneLine(QString::fromStdString(editor.Text)) +
+                 (editor.Focused ? " [focused]" : "");
 
   QStringList menuLines;
   QStringList widgetLines;

@@ -9,7 +9,6 @@
 #include "geometry/measure_table.h"
 #include "interaction/palettes.h"
 #include "interaction/parameter_lists.h"
-#include "interaction/tool_availability.h"
 #include "interaction/tool_buttons.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_surface.h"
@@ -91,8 +90,7 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTab
     if (button == nullptr) continue;
     // Pressed while its tool is the current one.
     button->setCheckable(ButtonOfTool(ButtonTool(i)) == i);
-    if (ToolButtonIsBuilt(i))
-      commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
+    commands_.Bind({ControlArray::Command10, i}, [this, i] { ToolButton(i); });
   }
   for (int i = 0; i < 4; ++i)
     if (controls_.Lists[i] != nullptr) AdoptList(i);
@@ -103,11 +101,10 @@ ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTab
       ShowSwatch(session_.Palette.SwatchColor);
     });
   if (controls_.PickColor != nullptr) controls_.PickColor->setCheckable(true);
-  if (ToolIsBuilt(kToolPickColor))
-    commands_.Bind(Control::Command9, [this] {
-      SelectPickColor(session_);
-      SyncControls();
-    });
+  commands_.Bind(Control::Command9, [this] {
+    SelectPickColor(session_);
+    SyncControls();
+  });
   BindMenus();
   for (QWidget* w : {static_cast<QWidget*>(controls_.PaletteImage),
                      static_cast<QWidget*>(controls_.Swatch), controls_.PaletteFrame}) {
@@ -168,8 +165,7 @@ void ToolWiring::BindMenus() {
     session_.MeasureTableShown = false;
   });
   for (const MeasureItem& item : kMeasureItems)
-    if (ToolIsBuilt(item.Tool))
-      bind(item.Item, [this, tool = item.Tool] { SelectMeasureTool(session_, tool); });
+    bind(item.Item, [this, tool = item.Tool] { SelectMeasureTool(session_, tool); });
 }
 
 void ToolWiring::MeasureRowClick(int row) {

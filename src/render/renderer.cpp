@@ -151,7 +151,7 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
 
   for (int i = 1; i <= n; ++i) {
     const Vertex& v = shape.Vertices[i];
-    if (v.Mark == 3) {
+    if (v.Mark == kVertexMarked) {
       surface.SetFillStyle(kFillNone);
       surface.DrawEllipse(v.X, v.Y, 0.1f, kVertexMarkColor, 1);
     }

@@ -105,6 +105,30 @@ TEST_F(PlayCommand, WritesTheFinalDrawingWithoutItsLogAndReportsMessages) {
   EXPECT_EQ(Err.str(), "13: 请选取一个图形!\n");
 }
 
+TEST_F(PlayCommand, RebuildsEditsAndTypedLabels) {
+  // A rectangle from (0, 0) to (2, 2), moved by (3, 1) with the default
+  // pointer, turned upside down, and a label of 20 points typed at (-4, 3).
+  const std::string log =
+      "D,43,1,0,0,0,;M,1,0,2,2,;U,43,1,0,2,2,;"
+      "D,0,1,0,1,1,;M,1,0,2.5,1.5,;M,1,0,4,2,;U,0,1,0,4,2,;"
+      "D,1,1,0,4,2,;U,0,1,0,4,2,;"
+      "D,22,1,0,-4,3,20,;U,0,1,0,-4,3,;T,20*-4*3*255*A∠B*0*;";
+  const std::string out = Path("out.vzl");
+  ASSERT_EQ(Run({WritePattern(log), "-o", out}), 0) << Err.str();
+  const Drawing d = ReadPattern(out);
+  ASSERT_EQ(d.ShapeCount, 1);
+  EXPECT_FLOAT_EQ(d.Shapes[1].Vertices[1].X, 3);
+  EXPECT_FLOAT_EQ(d.Shapes[1].Vertices[1].Y, 3);  // the flip swapped top and bottom
+  EXPECT_FLOAT_EQ(d.Shapes[1].Vertices[2].Y, 1);
+  ASSERT_EQ(d.LabelCount, 1);
+  EXPECT_EQ(d.Labels[1].Text, "A∠B");
+  EXPECT_EQ(d.Labels[1].FontSize, 20);
+  EXPECT_EQ(d.Labels[1].Color, 255);
+  EXPECT_FLOAT_EQ(d.Labels[1].Left, -4);
+  EXPECT_FLOAT_EQ(d.Labels[1].Top, 3);
+  EXPECT_EQ(Err.str(), "");
+}
+
 TEST_F(PlayCommand, LinesStopsEarly) {
   const std::string out = Path("out.vzl");
   ASSERT_EQ(Run({WritePattern(kLog), "--lines", "3", "-o", out}), 0) << Err.str();

@@ -366,6 +366,74 @@ test_keyboard() {
   stop_program
 }
 
+# Pixels of a region of a screenshot that are not white.
+non_white_in() {  # PNG X Y W H
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque white -fill white -opaque white \
+    -format '%[fx:round((1 - mean) * w * h)]' info:
+}
+
+# --- Move and turn a shape by dragging; a label typed in the text box ----
+test_edit_and_label() {
+  start_program || { fail "the window did not come up"; return; }
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  wait_for '^shapes=1$' || { fail "no rectangle to edit"; stop_program; return; }
+  local before after
+  before=$(value_of 'shape\(1\)')
+  drag_on_canvas 280 265 330 240  # inside: the rectangle moves
+  sleep 0.3
+  after=$(value_of 'shape\(1\)')
+  # 50 pixels right and 25 up are 2 and 1 units.
+  read -r x1 y1 <<<"$(sed 's/.* from \([^ ]*\) \([^ ]*\) .*/\1 \2/' <<<"$before")"
+  read -r x2 y2 <<<"$(sed 's/.* from \([^ ]*\) \([^ ]*\) .*/\1 \2/' <<<"$after")"
+  awk -v a="$x1" -v b="$y1" -v c="$x2" -v d="$y2" \
+    'BEGIN { exit !((c - a - 2) ^ 2 < 1e-6 && (d - b - 1) ^ 2 < 1e-6) }' &&
+    pass "dragging inside moves the rectangle" || fail "after the move: $after (was $before)"
+  # A corner dragged a quarter round its centre turns the rectangle: its
+  # sides are no longer level.
+  drag_on_canvas 410 175 345 355
+  sleep 0.3
+  read -r x1 y1 x2 y2 <<<"$(value_of 'shape\(1\)' | sed 's/.* from //')"
+  awk -v a="$x1" -v b="$y1" -v c="$x2" -v d="$y2" \
+    'BEGIN { exit !((a - c) ^ 2 > 0.01 && (b - d) ^ 2 > 0.01) }' &&
+    pass "dragging a corner turns the rectangle" || fail "after the turn: $(value_of 'shape\(1\)')"
+  xdotool mousemove $((left + 700)) $((top + 500)) sleep 0.3
+  screenshot edited
+
+  click 'Command10(22)'
+  xdotool mousemove $((left + 500)) $((top + 120)) sleep 0.1 click 1 sleep 0.3
+  wait_for '^editor= *\[focused\]$' && pass "the text tool opens the text box" ||
+    fail "text box: $(value_of editor)"
+  xdotool type --delay 60 AB
+  xdotool key ctrl+l
+  xdotool type --delay 60 C
+  sleep 0.3
+  wait_for '^editor=AB∠C \[focused\]$' && pass "Ctrl+L writes an angle sign in the box" ||
+    fail "text box holds $(value_of editor)"
+  screenshot typing
+  xdotool key Return
+  wait_for '^label\(1\)=AB∠C at ' && pass "Enter writes the label" ||
+    fail "labels: $(value_of labels) $(value_of 'label\(1\)')"
+  grep -q '^editor=' "$STATE" && fail "the text box stayed open"
+  xdotool mousemove $((left + 700)) $((top + 500)) sleep 0.3
+  screenshot labelled
+  local ink
+  ink=$(non_white_in "$OUT/labelled.png" $((left + 500)) $((top + 120)) 120 30)
+  [ "${ink:-0}" -gt 20 ] && pass "the label shows on the canvas" ||
+    fail "only $ink coloured pixels where the label is"
+
+  xdotool key ctrl+z
+  wait_for '^labels=0$' && pass "Ctrl+Z takes the label away" || fail "after undo: $(value_of labels)"
+  xdotool mousemove $((left + 700)) $((top + 510)) sleep 0.3
+  screenshot label-undone
+  ink=$(non_white_in "$OUT/label-undone.png" $((left + 500)) $((top + 120)) 120 30)
+  [ "${ink:-1}" = 0 ] && pass "and off the canvas" || fail "$ink coloured pixels remain"
+  [ "$(value_of shapes)" = 1 ] || fail "the undo took the rectangle too"
+  stop_program
+}
+
 # --- First start on a wide screen: 16:9 is preselected -------------------
 test_first_start_wide() {
   stop_display
@@ -458,6 +526,7 @@ test_no_ghost_markers
 test_current_tool_pressed
 test_keyboard
 test_scissors
+test_edit_and_label
 test_first_start_wide
 
 echo "screenshots in $OUT"

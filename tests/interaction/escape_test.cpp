@@ -24,6 +24,8 @@ TEST_F(EscapeTest, DropsHalfDrawnPolygonPolylineAndRubberBand) {
                         {"circle", kCircleButton, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
+    session.Modified = false;  // the previous case's last click marked it
+    const int historyBefore = session.UndoHistory.HistoryPos;
     SelectTool(session, c.Button);
     const int redrawsBefore = redraws;
     if (c.MidDrag) {
@@ -32,20 +34,24 @@ TEST_F(EscapeTest, DropsHalfDrawnPolygonPolylineAndRubberBand) {
       OnKey(session, kEscape);
       Move(3, 3, 1);
       Release(3, 3);
+      EXPECT_FALSE(session.Modified);
+      EXPECT_EQ(session.UndoHistory.HistoryPos, historyBefore);
     } else {
       Click(0, 0);
       Click(3, 0);
       Move(3, 3);
       OnKey(session, kEscape);
-      Click(5, 5);  // a new press starts afresh, with no tool
+      EXPECT_FALSE(session.Modified);
+      EXPECT_EQ(session.UndoHistory.HistoryPos, historyBefore);
+      // A new press starts afresh with the default pointer: it moves the
+      // empty group, which changes nothing although it counts as a change.
+      Click(5, 5);
     }
     EXPECT_EQ(drawing().ShapeCount, 0);
-    EXPECT_FALSE(session.Modified);
     EXPECT_EQ(state().Tool, kToolNone);
     EXPECT_TRUE(state().WorkShape.Vertices.empty());
     EXPECT_GT(redraws, redrawsBefore);  // the rubber lines are wiped
   }
-  EXPECT_FALSE(session.UndoHistory.UndoEnabled);
 }
 
 TEST_F(EscapeTest, DoesNothingWithoutAFigureOrWhileRecording) {

@@ -190,6 +190,9 @@ TEST_F(PointerMachineTest, FixedGroupBecomesTheTemporaryGroupAtALeftPress) {
   Press(-8, 1, kButtonRight);
   EXPECT_FALSE(state().TempGroupActive);  // a right press on a shape keeps the group fixed
   Release(-8, 1, kButtonRight);
+  // A tool that ignores presses shows what the press itself made of the
+  // group; the default pointer would go on to drag it.
+  state().Tool = kToolInert;
   Press(-8, 1);
   ASSERT_TRUE(state().TempGroupActive);
   EXPECT_EQ(state().ActiveGroup, drawing().Groups[1]);
@@ -199,6 +202,7 @@ TEST_F(PointerMachineTest, FixedGroupBecomesTheTemporaryGroupAtALeftPress) {
   EXPECT_EQ(start.Shapes[2], drawing().Shapes[1]);
 
   // Ctrl+C now copies the group and resets the canvas.
+  state().Tool = kToolNone;
   int copies = 0;
   session.Hooks.CopyGroupToClipboard = [&] { ++copies; };
   OnKey(session, 'c');
@@ -218,6 +222,7 @@ TEST_F(PointerMachineTest, EveryMemberFromTenThousandUpIsTakenAsALabel) {
   session.CurrentDrawing.Labels.push_back(label);
   session.CurrentDrawing.LabelCount = 1;
   AddGroupOf({drawing().Shapes[1].Id, kLabelIdOffset});
+  state().Tool = kToolInert;
   Press(2, 1);
   ASSERT_TRUE(state().TempGroupActive);
   ASSERT_EQ(state().GroupAtStart.LabelCount, 1);
@@ -342,12 +347,8 @@ TEST_F(PointerMachineTest, LiveMeasurementFollowsAMovingFigure) {
   SelectMeasureTool(session, kToolMeasureSegment);
   Click(2, 0);
   const std::string before = session.Measurements.RowText[1];
-  Press(2, 1);
-  Shape wider = drawing().Shapes[1];
-  wider.Vertices[4].X = 8;
-  wider.Vertices[3].X = 8;
-  session.CurrentDrawing.Shapes[1] = wider;
-  Move(2, 1);
+  Press(4, 0, kButtonRight);  // drags the corner at the measured edge's end
+  Move(8, 0, kButtonRight);
   EXPECT_NE(session.Measurements.RowText[1], before);
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <set>
 
 #include "application.h"
 #include "platform/canvas_widget.h"
@@ -236,19 +237,13 @@ TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
                  M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
-  // Grid, clear, the construction and the transformation tools work; the
-  // editing tools wait for their handlers.
+  // Every tool button works.
   for (int button = 0; button < 33; ++button) {
-    const bool built = button == 0 || button == 8 || button == 10 || button == 13 ||
-                       (button >= 15 && button <= 17) || button == 20 || button == 21;
-    const bool transformation = button == 1 || button == 2 || button == 5 || button == 9 ||
-                                button == 12 || button == 18 || button == 19 ||
-                                (button >= 27 && button <= 31);
-    EXPECT_EQ(window->ToolButton(button)->isEnabled(), built || transformation)
+    EXPECT_TRUE(window->ToolButton(button)->isEnabled())
         << "Command10(" << button << ")";
   }
   const WindowControls& c = window->Controls();
-  EXPECT_FALSE(c.Command9->isEnabled());
+  EXPECT_TRUE(c.Command9->isEnabled());
   for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
   for (QAbstractButton* button : c.Command7) EXPECT_TRUE(button->isEnabled());
   EXPECT_TRUE(c.Command2[0]->isEnabled());

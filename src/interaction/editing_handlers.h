@@ -1,9 +1,9 @@
 // Entry points of the editing and text tools (the transformation and
-// scissors tools have theirs in transform_tools.h and scissors_tool.h).
-// The pointer machine already routes their presses and double clicks here,
-// and the drag-mode table (drag_modes.cpp) their moves and releases; for now
-// they leave the canvas as it is. A move handler answers true to let the
-// move go on to the live measurements and the read-outs.
+// scissors tools have theirs in transform_tools.h and scissors_tool.h). The
+// pointer machine routes their presses and double clicks here, and the
+// drag-mode table (drag_modes.cpp) their moves and releases. A move handler
+// answers true to let the move go on to the live measurements and the
+// read-outs.
 #pragma once
 
 #include "interaction/canvas_session.h"
@@ -30,7 +30,7 @@ bool DragVertex(CanvasSession& session, int button, int shift, const Vertex& poi
 void ReleaseVertex(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragGroupMove(CanvasSession& session, int button, int shift, const Vertex& point);  // 101
 bool DragGroupTurn(CanvasSession& session, int button, int shift, const Vertex& point);  // 102
-// The release of every group drag, 101..108.
+// The release of the group move and turn, 101 and 102.
 void ReleaseGroup(CanvasSession& session, int button, int shift, const Vertex& point);
 
 // The frame tool's rubber band at its release: select what it encloses.
