@@ -25,6 +25,7 @@ namespace vz::platform {
 class AboutDialog;
 class CanvasInput;
 class CanvasWidget;
+class DocumentWiring;
 class MediaWiring;
 class ToolWiring;
 
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
   ToolWiring& Tools() { return *wiring_; }
   // Music, video and the recorder; present from construction.
   MediaWiring& Media() { return *media_; }
+  // The pattern document: File menu, open dialog, pictures, print, clipboard.
+  DocumentWiring& Documents() { return *documents_; }
 
   // Saving the pattern, bound by the document commands: it answers whether
   // the pattern was saved. It also becomes the SaveOld command. Until one is
@@ -103,7 +106,6 @@ class MainWindow : public QMainWindow {
   void OpenHandbook();
   void StartCalculator();
   void ShowAbout();
-  void ClearPattern();
   void WireTools();
   void AfterCanvasEvent();
 
@@ -121,6 +123,7 @@ class MainWindow : public QMainWindow {
   AboutDialog* about_ = nullptr;
   ToolWiring* wiring_ = nullptr;
   MediaWiring* media_ = nullptr;
+  DocumentWiring* documents_ = nullptr;
   CanvasInput* input_ = nullptr;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;

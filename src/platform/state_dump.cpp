@@ -14,7 +14,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/document_wiring.h"
 #include "platform/main_window.h"
+#include "platform/open_dialog_window.h"
 #include "platform/note_box.h"
 
 namespace vz::platform {
@@ -58,6 +60,28 @@ QString DescribeWindow(MainWindow& window) {
     }
     buttons.sort();
     lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
+
+  // The document and the open dialog, with the places of its controls.
+  DocumentWiring& documents = window.Documents();
+  lines << "pattern=" + QString::fromStdString(documents.Doc().PatternPath);
+  lines << "picture=" + QString::fromStdString(window.Session().Picture.Path);
+  if (OpenDialogWindow* dialog = documents.Dialog(); dialog != nullptr && dialog->isVisible()) {
+    lines << "dialog=" + OneLine(dialog->windowTitle());
+    QStringList names;
+    for (int i = 0; i < dialog->FileList()->count(); ++i) names << dialog->FileList()->item(i)->text();
+    lines << "dialog files=" + names.join(", ");
+    lines << QString("dialog selected=%1").arg(dialog->FileList()->currentRow());
+    for (QWidget* part : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (part->objectName().isEmpty() || !part->isVisible()) continue;
+      const QPoint at = part->mapToGlobal(QPoint(0, 0));
+      lines << QString("place Form7.%1=%2 %3 %4 %5")
+                   .arg(part->objectName())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(part->width())
+                   .arg(part->height());
+    }
   }
 
   const CanvasSession& session = window.Session();

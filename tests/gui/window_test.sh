@@ -59,13 +59,18 @@ pass() { echo "ok: $*"; }
 
 STATE="$WORK/state.txt"
 
-# Starts the program with a stored 5:4 simplified setting, so no dialog asks.
+# Starts the program with a stored 5:4 simplified setting, so no dialog asks;
+# the arguments go to the program. Patterns are saved in $DOCS.
+DOCS="$WORK/home/Documents"
+mkdir -p "$DOCS"
 start_program() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config/VZ_Kit"
   printf '\x00\x00\xa0\x3f' >"$WORK/config/VZ_Kit/RofScr.vzd"  # 1.25
-  XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
-    "$VZKIT" >"$WORK/program.log" 2>&1 &
+  printf 'XDG_DOCUMENTS_DIR="%s"\n' "$DOCS" >"$WORK/config/user-dirs.dirs"
+  HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/home/data" \
+    XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
+    "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   wait_for '^place Picture1=' || { cat "$WORK/program.log"; return 1; }
 }
@@ -238,10 +243,9 @@ test_exit_question() {
   drag_on_canvas 200 200 360 330
   wait_for '^modified=1$' || fail "drawing a rectangle did not mark the pattern changed"
 
-  # Without saving there is nothing a Yes could do: No and Cancel only.
   xdotool key ctrl+q
-  if wait_for '^question=图案已被修改, 你要储存这种变更吗\? +\[取消, 否\]$'; then
-    pass "exit asks with No and Cancel while nothing can be saved"; else
+  if wait_for '^question=图案已被修改, 你要储存这种变更吗\? +\[取消, 否, 是\]$'; then
+    pass "exit asks with Yes, No and Cancel"; else
     fail "exit question: $(value_of question)"; fi
   xdotool key Escape
   sleep 0.5
@@ -390,6 +394,85 @@ test_first_start_wide() {
   stop_program
 }
 
+# --- Save, open from the command line and the dialog, a background picture -
+test_documents() {
+  rm -f "$DOCS"/*
+  start_program || { fail "the window did not come up"; return; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  wait_for '^modified=1$' || fail "the rectangle did not mark the pattern changed"
+  xdotool key ctrl+s
+  wait_for '^modified=0$' && [ -s "$DOCS/Blank.vzl" ] &&
+    pass "Ctrl+S saves a new pattern as Blank.vzl in the documents folder" ||
+    fail "after Ctrl+S: modified $(value_of modified), $(ls "$DOCS")"
+  [ "$(value_of title)" = "VZ_Kit50     打开图案[Blank]" ] && pass "saved caption" ||
+    fail "caption after saving: $(value_of title)"
+  stop_program
+  cp "$DOCS/Blank.vzl" "$DOCS/lesson.vzl"
+
+  start_program "$DOCS/lesson.vzl" || { fail "the window did not come up with a file"; return; }
+  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=1$' &&
+    pass "vzkit FILE.vzl opens the pattern" || fail "opened: $(value_of title), $(value_of shapes)"
+  click 'Command10(16)'
+  drag_on_canvas 600 300 660 360
+  click Text2
+  xdotool type 'sky'
+  wait_for '^modified=1$' || fail "changes did not mark the pattern"
+  click File_Menu && click SaveOld
+  wait_for '^modified=0$' && pass "SaveOld from the menu" || fail "SaveOld left it modified"
+
+  xdotool key ctrl+n
+  wait_for '^shapes=0$' && wait_for '^note=$' && pass "OpenNew empties canvas and note" ||
+    fail "after OpenNew: $(value_of shapes) shapes, note $(value_of note)"
+  click File_Menu && click OpenPtn
+  wait_for '^dialog files=Blank.vzl, lesson.vzl$' && pass "the open dialog lists the patterns" ||
+    { fail "dialog: $(value_of dialog) files $(value_of 'dialog files')"; return; }
+  xdotool key End
+  wait_for '^dialog=VZ_Kit50     打开图案 \[lesson\]$' || fail "dialog caption $(value_of dialog)"
+  sleep 0.3
+  screenshot open-dialog
+  # The rectangle's middle, at (280, 265) on the canvas, in the preview's scale.
+  local px py pw cw
+  read -r px py pw _ <<<"$(value_of 'place Form7.Picture1')"
+  read -r _ _ cw _ <<<"$(value_of 'place Picture1')"
+  [ "$(pixel_at "$OUT/open-dialog.png" $((px + pw * 280 / cw)) $((py + pw * 265 / cw)))" \
+    = "#00AAFF" ] && pass "the preview shows the rectangle" || fail "no rectangle in the preview"
+  [ "$(value_of shapes)" = 0 ] && pass "previewing changes nothing" || fail "the preview opened it"
+  xdotool key Return
+  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=2$' &&
+    wait_for '^note=sky$' && pass "OK opens the pattern with its note" ||
+    fail "after OK: $(value_of title), $(value_of shapes), note $(value_of note)"
+
+  convert -size 400x300 xc:'#FF0000' "$DOCS/red.jpg"
+  click Edit_Menu && click Pctin
+  wait_for '^dialog files=red.jpg$' || fail "picture files: $(value_of 'dialog files')"
+  xdotool key Home
+  sleep 0.3
+  xdotool key Return
+  wait_for "^picture=$DOCS/red.jpg$" && wait_for '^modified=1$' &&
+    pass "a background picture goes behind the figures" || fail "picture $(value_of picture)"
+  xdotool mousemove 640 1000
+  sleep 0.3
+  screenshot with-picture
+  local left top
+  read -r left top _ <<<"$(value_of 'place Picture1')"
+  # The picture lies in the middle, 400 x 300 pixels; the rectangle on it.
+  [ "$(pixel_at "$OUT/with-picture.png" $((left + 430)) $((top + 330)))" = "#FE0000" ] ||
+    [ "$(pixel_at "$OUT/with-picture.png" $((left + 430)) $((top + 330)))" = "#FF0000" ] &&
+    pass "the picture is painted" || fail "no picture on the canvas"
+  [ "$(pixel_at "$OUT/with-picture.png" $((left + 280)) $((top + 265)))" = "#00AAFF" ] &&
+    pass "the rectangle stays in front" || fail "the rectangle is hidden"
+  xdotool key ctrl+s
+  wait_for '^modified=0$' || fail "saving with a picture failed: $(value_of question)"
+  "$VZKIT" dump "$DOCS/lesson.vzl" | grep -q '"red.jpg"' && pass "the picture is saved with it" ||
+    fail "no picture marker in the saved pattern"
+  stop_program
+}
+
+# Names on the command line run only those tests.
+if [ $# -gt 2 ]; then
+  for t in "${@:3}"; do "$t"; done
+else
 test_title_help_language
 test_draw_and_undo
 test_palette_and_polygon
@@ -398,6 +481,8 @@ test_no_ghost_markers
 test_current_tool_pressed
 test_keyboard
 test_first_start_wide
+test_documents
+fi
 
 echo "screenshots in $OUT"
 [ "$FAILURES" -eq 0 ]
