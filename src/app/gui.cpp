@@ -88,12 +88,14 @@ int RunGui(int argc, char** argv) {
   platform::StateDump::FromEnvironment(window);
   window.showMaximized();
   // The toolkit has taken its own options out of argv: what is left names a
-  // pattern to open, as the desktop passes a double-clicked file.
+  // document to open, as the desktop passes a double-clicked file.
   if (argc > 1) {
-    const std::string pattern = QFile::decodeName(argv[1]).toStdString();
-    QTimer::singleShot(0, &window, [&window, pattern] {
-      window.Documents().OpenFromOutside(pattern);
-    });
+    const QString document = QFile::decodeName(argv[1]);
+    if (document.endsWith(".vzl", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, pattern = document.toStdString()] {
+        window.Documents().OpenFromOutside(pattern);
+      });
+    }
   }
   if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr)
     window.windowHandle()->installEventFilter(new StartupProbe(&window));
