@@ -125,21 +125,25 @@ Result<RasterImage> DecodePicture(const std::string& path) {
 }
 
 RasterImage ToRasterImage(const QImage& image) {
-  QImage rgb(image.size(), QImage::Format_RGB32);
-  rgb.fill(Qt::white);
+  RasterImage raster;
+  raster.Width = image.width();
+  raster.Height = image.height();
+  raster.Pixels.resize(std::size_t(raster.Width) * raster.Height);
+  if (raster.Pixels.empty()) return raster;
+  // Painted straight into the raster's own pixels: a picture is large, and
+  // every extra buffer of it costs more than the decoding.
+  QImage target(reinterpret_cast<uchar*>(raster.Pixels.data()), raster.Width, raster.Height,
+                raster.Width * 4, QImage::Format_RGB32);
   {
-    QPainter painter(&rgb);
+    QPainter painter(&target);
+    if (image.hasAlphaChannel()) {
+      target.fill(Qt::white);
+    } else {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
     painter.drawImage(0, 0, image);
   }
-  RasterImage raster;
-  raster.Width = rgb.width();
-  raster.Height = rgb.height();
-  raster.Pixels.resize(std::size_t(raster.Width) * raster.Height);
-  for (int y = 0; y < raster.Height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < raster.Width; ++x)
-      raster.Pixels[std::size_t(y) * raster.Width + x] = line[x] & 0xFFFFFF;
-  }
+  for (std::uint32_t& pixel : raster.Pixels) pixel &= 0xFFFFFFu;
   return raster;
 }
 
