@@ -59,6 +59,27 @@ QImage CanvasPixels(const QImage& canvas, const PixelRect& source) {
   return copy;
 }
 
+QImage PageImage(const QImage& copy) {
+  QImage page(copy.width() + 2 * kPageMargin, copy.height() + 2 * kPageMargin,
+              QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.drawImage(kPageMargin, kPageMargin, copy);
+  return page;
+}
+
+QRect PlaceOnPage(QSize page, const QRect& printable) {
+  return QRect(printable.topLeft(), page.scaled(printable.size(), Qt::KeepAspectRatio));
+}
+
+bool PrintPage(QPrinter& printer, const QImage& page) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(PlaceOnPage(page.size(), painter.viewport()), page);
+  return painter.end();
+}
+
 DocumentWiring::DocumentWiring(MainWindow& window, CanvasSession& session, Animation& player,
                                MediaWiring& media, NoteBox* note, CanvasWidget* canvas)
     : QObject(&window),
@@ -82,8 +103,11 @@ DocumentWiring::DocumentWiring(MainWindow& window, CanvasSession& session, Anima
 DocumentWiring::~DocumentWiring() {
   doc_.Canvas.Hooks.NewPattern = nullptr;
   doc_.Canvas.Hooks.CopyGroupToClipboard = nullptr;
-  doc_.Dialog.View = nullptr;
+  // The dialog works on the document, so it goes first.
+  delete dialog_;
 }
+
+OpenDialogWindow* DocumentWiring::Dialog() const { return dialog_.data(); }
 
 void DocumentWiring::Bind(CommandTable& c) {
   c.Bind(MenuItem::OpenNew, [this] { OpenNew(doc_); });
@@ -160,26 +184,14 @@ void DocumentWiring::CopyPixelsToClipboard(const PixelRect& source) {
 
 bool DocumentWiring::PrintPixels(const PixelRect& source) {
   if (canvas_ == nullptr) return false;
-  const QImage copy = CanvasPixels(canvas_->Surface().Image(), source);
-  QImage page(copy.width() + 2 * kPageMargin, copy.height() + 2 * kPageMargin,
-              QImage::Format_RGB32);
-  page.fill(Qt::white);
-  {
-    QPainter painter(&page);
-    painter.drawImage(kPageMargin, kPageMargin, copy);
-  }
+  const QImage page = PageImage(CanvasPixels(canvas_->Surface().Image(), source));
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(window_.windowTitle());
+  // Also the name a print to a PDF file suggests.
+  printer.setDocName(QString::fromStdString(doc_.PatternPath.empty() ? std::string("Blank")
+                                                                     : FileTitle(doc_.PatternPath)));
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return false;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // The page image as large as the printable area allows, in its proportions.
-  const QRect area = painter.viewport();
-  const QSize size = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter.drawImage(QRect(area.topLeft(), size), page);
-  return painter.end();
+  return PrintPage(printer, page);
 }
 
 bool DocumentWiring::eventFilter(QObject* watched, QEvent* event) {

@@ -5,11 +5,16 @@
 // it the window's caption, note box, file dialogs, media and decoders.
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <memory>
 
 #include "document/canvas_export.h"
 #include "document/pattern_document.h"
+
+class QPrinter;
 
 namespace vz::platform {
 
@@ -32,7 +37,7 @@ class DocumentWiring : public QObject, public DocumentDesk, public ExportDesk {
   ~DocumentWiring() override;
 
   Document& Doc() { return doc_; }
-  OpenDialogWindow* Dialog() const { return dialog_; }
+  OpenDialogWindow* Dialog() const;
 
   // A pattern named from outside (the command line, a drop): the save
   // question first, then it opens as the open dialog would open it.
@@ -71,10 +76,18 @@ class DocumentWiring : public QObject, public DocumentDesk, public ExportDesk {
   NoteBox* note_;
   CanvasWidget* canvas_;
   Document doc_;
-  OpenDialogWindow* dialog_ = nullptr;
+  QPointer<OpenDialogWindow> dialog_;
 };
 
 // The part of the canvas image in `source` (pixels off the image white).
 QImage CanvasPixels(const QImage& canvas, const PixelRect& source);
+
+// The printed page: the copy with a white margin of 5 pixels.
+QImage PageImage(const QImage& copy);
+// Where the page lands in the printable area: as large as fits, its
+// proportions kept, at the area's top-left corner.
+QRect PlaceOnPage(QSize page, const QRect& printable);
+// Prints the page on the printer; false when the printer cannot start.
+bool PrintPage(QPrinter& printer, const QImage& page);
 
 }  // namespace vz::platform

@@ -25,7 +25,6 @@ class PreviewBox : public QWidget {
     setObjectName("Picture1");
     surface_.SetChangeListener([this] { update(); });
   }
-  ~PreviewBox() override { surface_.SetChangeListener(nullptr); }
   void Fit() { setFixedSize(surface_.WidthPixels(), surface_.HeightPixels()); }
 
  protected:
@@ -48,7 +47,7 @@ OpenDialogWindow::OpenDialogWindow(Document& doc, QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
 
   folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   folders_->setRootPath(QDir::rootPath());
   tree_ = new QTreeView(this);
   tree_->setObjectName("Dir1");
@@ -97,6 +96,12 @@ OpenDialogWindow::OpenDialogWindow(Document& doc, QWidget* parent)
   all->addLayout(lists, 1);
   all->addLayout(right);
   doc_.Dialog.View = this;
+}
+
+OpenDialogWindow::~OpenDialogWindow() {
+  // The preview box, a child widget, outlives the surface it shows.
+  surface_.SetChangeListener(nullptr);
+  if (doc_.Dialog.View == this) doc_.Dialog.View = nullptr;
 }
 
 void OpenDialogWindow::SetCaption(const std::string& caption) {

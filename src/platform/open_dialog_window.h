@@ -26,6 +26,7 @@ class OpenDialogWindow : public QDialog, public OpenDialogView {
   static constexpr int kPreviewWidth = 360;
 
   OpenDialogWindow(Document& doc, QWidget* parent);
+  ~OpenDialogWindow() override;
 
   void SetCaption(const std::string& caption) override;
   void SetButtonCaptions(const std::string& ok, const std::string& cancel) override;

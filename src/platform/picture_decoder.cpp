@@ -32,6 +32,11 @@ std::uint16_t Le16(const QByteArray& bytes, int at) {
                                     (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
 
+int AppendToBuffer(void* buffer, char* bytes, int length) {
+  static_cast<QByteArray*>(buffer)->append(bytes, length);
+  return length;
+}
+
 struct ApiCloser {
   void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
 };
@@ -68,25 +73,22 @@ Result<QImage> DecodeMetafile(const std::string& path) {
   width = std::max(1u, static_cast<unsigned int>(width * shrink));
   height = std::max(1u, static_cast<unsigned int>(height * shrink));
 
+  // Drawn into a PNG in memory: with its own bitmap as the output, libwmf
+  // never frees that bitmap.
   wmf_gd_t* device = WMF_GD_GetData(api.get());
-  device->type = wmf_gd_image;
+  if ((device->flags & WMF_GD_SUPPORTS_PNG) == 0)
+    return Status::Failure("the metafile reader cannot draw pictures");
+  QByteArray png;
+  device->type = wmf_gd_png;
+  device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+  device->sink.context = &png;
+  device->sink.function = AppendToBuffer;
   device->width = width;
   device->height = height;
   device->bbox = box;
-  if (wmf_play(api.get(), 0, &box) != wmf_E_None || device->gd_image == nullptr)
-    return Status::Failure("a damaged metafile");
-  const int* pixels = wmf_gd_image_pixels(device->gd_image);
-  if (pixels == nullptr) return Status::Failure("a damaged metafile");
-
-  QImage image(int(width), int(height), QImage::Format_RGB32);
-  for (unsigned int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-    for (unsigned int x = 0; x < width; ++x) {
-      // gd's true colour: 7 bits of transparency above 0xRRGGBB.
-      const auto p = static_cast<std::uint32_t>(pixels[std::size_t(y) * width + x]);
-      line[x] = ((p >> 24) & 0x7F) == 0x7F ? qRgb(255, 255, 255) : (0xFF000000u | (p & 0xFFFFFF));
-    }
-  }
+  if (wmf_play(api.get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
+  QImage image = QImage::fromData(png, "PNG");
+  if (image.isNull()) return Status::Failure("a damaged metafile");
   return image;
 }
 

@@ -45,7 +45,10 @@ QString DescribeWindow(MainWindow& window) {
 
   if (const NoteBox* note = window.Controls().Text2)
     lines << "note=" + OneLine(note->toPlainText());
-  // A question on the screen, with its buttons' places for a script to press.
+  // Any modal window on the screen by its kind, and a question with its
+  // buttons' places for a script to press.
+  if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window)
+    lines << QString("modal=%1").arg(modal->metaObject()->className());
   if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) {

@@ -236,8 +236,9 @@ answer() {  # CAPTION
   sleep 0.3
 }
 
-# --- The exit question keeps the drawing unless the user discards it -----
+# --- The exit question: Cancel keeps, Yes saves first, No discards -------
 test_exit_question() {
+  rm -f "$DOCS"/*
   start_program || { fail "the window did not come up"; return; }
   click 'Command10(15)'
   drag_on_canvas 200 200 360 330
@@ -254,20 +255,26 @@ test_exit_question() {
     fail "Esc on the exit question closed the window or lost the drawing"
 
   click File_Menu && click Exit
-  wait_for '^question=' || fail "Exit in the menu asked nothing"
-  xdotool key Return  # the default is Cancel
-  sleep 0.5
-  running && wait_for '^shapes=1$' && pass "Enter on the question is Cancel" ||
-    fail "Enter on the exit question discarded the drawing"
+  answer 取消
+  running && wait_for '^shapes=1$' && pass "Cancel keeps the window" || fail "Cancel closed the window"
 
   click File_Menu && click Exit
-  answer 取消
-  running && pass "Cancel keeps the window" || fail "Cancel closed the window"
+  wait_for '^question=' || fail "Exit in the menu asked nothing"
+  xdotool key Return  # the default is Yes: nothing is lost
+  for _ in $(seq 50); do running || break; sleep 0.1; done
+  ! running && [ -s "$DOCS/Blank.vzl" ] && pass "Enter saves the pattern, then the program ends" ||
+    fail "Enter on the exit question: running $(running && echo yes), $(ls "$DOCS")"
+  stop_program
 
+  rm -f "$DOCS"/*
+  start_program || { fail "the window did not come up again"; return; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
   click File_Menu && click Exit
   answer 否
   for _ in $(seq 50); do running || break; sleep 0.1; done
-  running && fail "No did not end the program" || pass "No ends the program"
+  ! running && [ ! -e "$DOCS/Blank.vzl" ] && pass "No ends the program without saving" ||
+    fail "No did not end the program, or saved"
   APP_PID=
 }
 
@@ -469,6 +476,28 @@ test_documents() {
   stop_program
 }
 
+# --- Printing: nothing for an empty drawing, else the print dialog --------
+test_print() {
+  rm -f "$WORK/home"/*.pdf
+  start_program || { fail "the window did not come up"; return; }
+  xdotool key ctrl+p
+  sleep 1
+  ! grep -q '^modal=' "$STATE" && pass "an empty drawing prints nothing, not even the dialog" ||
+    { fail "printing an empty drawing showed $(value_of modal)"; xdotool key Escape; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  xdotool key ctrl+p
+  wait_for '^modal=QPrintDialog$' && pass "the print dialog comes up" ||
+    { fail "no print dialog: $(value_of modal)"; stop_program; return; }
+  sleep 0.5
+  screenshot print-dialog
+  xdotool key Escape
+  sleep 0.5
+  ! grep -q '^modal=' "$STATE" && running && wait_for '^shapes=1$' &&
+    pass "cancelling the print dialog keeps everything" || fail "after cancelling: $(value_of modal)"
+  stop_program
+}
+
 # Names on the command line run only those tests.
 if [ $# -gt 2 ]; then
   for t in "${@:3}"; do "$t"; done
@@ -482,6 +511,7 @@ test_current_tool_pressed
 test_keyboard
 test_first_start_wide
 test_documents
+test_print
 fi
 
 echo "screenshots in $OUT"

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 
 #include "../model/temp_folder.h"
 #include "application.h"
@@ -91,6 +93,27 @@ TEST(PictureDecoderTest, ClipboardCopyIsExactlyTheAskedSizeAndWhiteOffTheCanvas)
   EXPECT_EQ(copy.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(copy.pixel(1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(copy.pixel(50, 50), qRgb(255, 255, 255));
+}
+
+TEST(PictureDecoderTest, ThePageIsPrintedAsLargeAsItFitsInItsProportions) {
+  EnsureApplication();
+  QImage copy(100, 75, QImage::Format_RGB32);
+  copy.fill(Qt::red);
+  const QImage page = PageImage(copy);
+  EXPECT_EQ(page.size(), QSize(110, 85));
+  EXPECT_EQ(page.pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(page.pixel(5, 5), qRgb(255, 0, 0));
+
+  // A wide page fills the width, a tall one the height.
+  EXPECT_EQ(PlaceOnPage(QSize(110, 85), QRect(10, 20, 4400, 6000)), QRect(10, 20, 4400, 3400));
+  EXPECT_EQ(PlaceOnPage(QSize(85, 110), QRect(0, 0, 4400, 4400)), QRect(0, 0, 3400, 4400));
+
+  testing::TempFolder folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(folder.File("page.pdf")));
+  ASSERT_TRUE(PrintPage(printer, page));
+  EXPECT_GT(QFileInfo(QString::fromStdString(folder.File("page.pdf"))).size(), 0);
 }
 
 }  // namespace
