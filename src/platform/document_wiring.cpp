@@ -190,8 +190,10 @@ bool DocumentWiring::PrintPixels(const PixelRect& source) {
   printer.setDocName(QString::fromStdString(doc_.PatternPath.empty() ? std::string("Blank")
                                                                      : FileTitle(doc_.PatternPath)));
   QPrintDialog dialog(&printer, &window_);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  return PrintPage(printer, page);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  // The keys go back to the window, whatever the desktop does.
+  window_.activateWindow();
+  return chosen && PrintPage(printer, page);
 }
 
 bool DocumentWiring::eventFilter(QObject* watched, QEvent* event) {

@@ -495,6 +495,12 @@ test_print() {
   sleep 0.5
   ! grep -q '^modal=' "$STATE" && running && wait_for '^shapes=1$' &&
     pass "cancelling the print dialog keeps everything" || fail "after cancelling: $(value_of modal)"
+  # With no printer installed the dialog offers a PDF file named after the pattern.
+  xdotool key ctrl+p
+  wait_for '^modal=QPrintDialog$' && sleep 0.5 && xdotool key Return
+  for _ in $(seq 50); do [ -s "$WORK/home/Blank.pdf" ] && break; sleep 0.1; done
+  head -c 4 "$WORK/home/Blank.pdf" 2>/dev/null | grep -q '%PDF' && pass "printed to a PDF file" ||
+    fail "no PDF printed: $(ls "$WORK/home")"
   stop_program
 }
 
