@@ -461,12 +461,13 @@ test_documents() {
   xdotool mousemove 640 1000
   sleep 0.3
   screenshot with-picture
-  local left top
-  read -r left top _ <<<"$(value_of 'place Picture1')"
-  # The picture lies in the middle, 400 x 300 pixels; the rectangle on it.
-  [ "$(pixel_at "$OUT/with-picture.png" $((left + 430)) $((top + 330)))" = "#FE0000" ] ||
-    [ "$(pixel_at "$OUT/with-picture.png" $((left + 430)) $((top + 330)))" = "#FF0000" ] &&
-    pass "the picture is painted" || fail "no picture on the canvas"
+  local left top width height middle
+  read -r left top width height <<<"$(value_of 'place Picture1')"
+  # The picture lies in the middle of the canvas at its own size, 400 x 300
+  # pixels; the rectangle in front of it.
+  middle=$(pixel_at "$OUT/with-picture.png" $((left + width / 2)) $((top + height / 2)))
+  [ "$middle" = "#FE0000" ] || [ "$middle" = "#FF0000" ] &&
+    pass "the picture is painted" || fail "no picture in the middle of the canvas: $middle"
   [ "$(pixel_at "$OUT/with-picture.png" $((left + 280)) $((top + 265)))" = "#00AAFF" ] &&
     pass "the rectangle stays in front" || fail "the rectangle is hidden"
   xdotool key ctrl+s
