@@ -69,6 +69,10 @@ QString DescribeWindow(MainWindow& window) {
   DocumentWiring& documents = window.Documents();
   lines << "pattern=" + QString::fromStdString(documents.Doc().PatternPath);
   lines << "picture=" + QString::fromStdString(window.Session().Picture.Path);
+  if (!window.Session().Picture.Path.empty()) {
+    const Segment& place = window.Session().PicturePlacement;
+    lines << QString("picture place=%1 %2 %3").arg(place.From.X).arg(place.From.Y).arg(place.To.Aux);
+  }
   if (OpenDialogWindow* dialog = documents.Dialog(); dialog != nullptr && dialog->isVisible()) {
     lines << "dialog=" + OneLine(dialog->windowTitle());
     QStringList names;

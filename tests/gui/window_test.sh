@@ -470,6 +470,17 @@ test_documents() {
     pass "the picture is painted" || fail "no picture in the middle of the canvas: $middle"
   [ "$(pixel_at "$OUT/with-picture.png" $((left + 280)) $((top + 265)))" = "#00AAFF" ] &&
     pass "the rectangle stays in front" || fail "the rectangle is hidden"
+  # The pointer takes the picture where no figure lies and moves it 2 units
+  # (50 pixels) to the right.
+  local before
+  before=$(value_of 'picture place')
+  drag_on_canvas $((width / 2)) $((height / 2)) $((width / 2 + 50)) $((height / 2))
+  sleep 0.3
+  local after
+  after=$(value_of 'picture place')
+  awk -v b="$before" -v a="$after" 'BEGIN { split(b, x, " "); split(a, y, " ");
+    exit !(y[1] - x[1] > 1.9 && y[1] - x[1] < 2.1 && x[2] == y[2] && x[3] == y[3]) }' &&
+    pass "dragging the picture moves it" || fail "picture from '$before' to '$after'"
   xdotool key ctrl+s
   wait_for '^modified=0$' || fail "saving with a picture failed: $(value_of question)"
   "$VZKIT" dump "$DOCS/lesson.vzl" | grep -q '"red.jpg"' && pass "the picture is saved with it" ||
