@@ -455,6 +455,7 @@ test_documents() {
   wait_for '^dialog files=red.jpg$' || fail "picture files: $(value_of 'dialog files')"
   xdotool key Home
   sleep 0.3
+  screenshot picture-dialog
   xdotool key Return
   wait_for "^picture=$DOCS/red.jpg$" && wait_for '^modified=1$' &&
     pass "a background picture goes behind the figures" || fail "picture $(value_of picture)"
