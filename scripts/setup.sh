@@ -16,6 +16,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
   xdg-utils nlohmann-json3-dev
+  libwmf-dev shared-mime-info
 )
 
 missing=()

@@ -21,7 +21,9 @@
 #include "interaction/canvas_session.h"
 #include "model/file_io.h"
 #include "model/media_markers.h"
+#include "model/picture_placement.h"
 #include "model/pattern_file.h"
+#include "platform/picture_decoder.h"
 #include "platform/qt_surface.h"
 #include "shell/text_tables.h"
 
@@ -143,22 +145,23 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
   session.View = StartView(1.0f, options.Width, options.Height);
   ApplyView(session.View, surface);
   StartSession(session);
-  if (!media.PicturePath.empty()) {
-    const QImage image(QString::fromStdString(media.PicturePath));
-    if (image.isNull() || image.width() > 16384 || image.height() > 16384) {
-      err << "vzkit play: background picture " << media.PicturePath
-          << " cannot be read; played without it\n";
-    } else {
-      surface.SetBackColor(drawing.BackColor);
-      PaintBackground(surface, session.View, ToRaster(image), media.PicturePlacement);
-      session.PicturePlacement = media.PicturePlacement;
-    }
-  }
-
   Animation animation;
   AdoptLoadedLog(session, animation, drawing, LogOrigin::OpenDialog);
   animation.RecordStartDrawing = drawing;  // also when there is nothing to play
   session.CurrentDrawing = drawing;
+  // The picture lies with the session, as in the window, so that replayed
+  // drags of the picture move it.
+  if (!media.PicturePath.empty()) {
+    Result<RasterImage> image = platform::DecodePicture(media.PicturePath);
+    if (!image.Ok()) {
+      err << "vzkit play: background picture " << media.PicturePath
+          << " cannot be read; played without it\n";
+    } else {
+      const Segment& p = media.PicturePlacement;
+      PlaceBackgroundPicture(session, std::move(*image), media.PicturePath, p.From.X, p.From.Y,
+                             PictureScale(p));
+    }
+  }
 
   std::unique_ptr<GifWriter> gif;
   if (!options.Gif.empty()) gif = std::make_unique<GifWriter>(options.Width, options.Height);
@@ -190,7 +193,8 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
   if (!options.Output.empty()) {
     Drawing final = session.CurrentDrawing;
     final.ActionLog.clear();
-    AddMediaMarkers(final, media.VideoPath, media.PicturePath, media.PicturePlacement);
+    AddMediaMarkers(final, media.VideoPath, media.PicturePath,
+                    session.Picture.Path.empty() ? media.PicturePlacement : session.PicturePlacement);
     if (const Status r = WritePatternFile(options.Output, final); !r.Ok()) {
       err << "vzkit play: cannot write " << options.Output << ": " << r.Error() << "\n";
       return 1;

@@ -1,5 +1,5 @@
 // `vzkit render FILE.vzl -o OUT.png [--svg OUT.svg] [--size WxH] [--grid 0|1|2]
-// [--ratio R] [--screen WxH]`: the pattern as the canvas shows it right after
+// [--ratio R] [--screen WxH] [--fit N]`: the pattern as the canvas shows it right after
 // start-up, drawn headless by the same renderer, as a PNG and/or an SVG.
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +15,7 @@
 #include "app/render_setup.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
+#include "platform/picture_decoder.h"
 #include "platform/qt_surface.h"
 #include "render/canvas_view.h"
 #include "render/grid.h"
@@ -36,6 +37,7 @@ struct RenderOptions {
   float Ratio = 0;  // 0: AspectFactor 1
   int ScreenWidth = 0;
   int ScreenHeight = 0;
+  int Fit = 0;  // 0: the PNG keeps the canvas size
 };
 
 // An empty string when the arguments are usable, else what is wrong.
@@ -59,6 +61,15 @@ std::string ParseOptions(const ParsedArgs& parsed, RenderOptions& o) {
       if (used != ratio->size() || !(o.Ratio > 0 && o.Ratio <= 10)) return "bad --ratio " + *ratio;
     } catch (const std::exception&) {
       return "bad --ratio " + *ratio;
+    }
+  }
+  if (const auto fit = parsed.Value("--fit")) {
+    try {
+      std::size_t used = 0;
+      o.Fit = std::stoi(*fit, &used);
+      if (used != fit->size() || o.Fit < 1 || o.Fit > 16384) return "bad --fit " + *fit;
+    } catch (const std::exception&) {
+      return "bad --fit " + *fit;
     }
   }
   if (o.Png.empty() && o.Svg.empty()) return "no output given (-o OUT.png or --svg OUT.svg)";
@@ -118,12 +129,12 @@ int RunRender(const Args& args, std::ostream&, std::ostream& err) {
   RasterImage picture;
   bool hasPicture = false;
   if (!media.PicturePath.empty()) {
-    const QImage image(QString::fromStdString(media.PicturePath));
-    if (image.isNull() || image.width() > 16384 || image.height() > 16384) {
+    Result<RasterImage> image = platform::DecodePicture(media.PicturePath);
+    if (!image.Ok()) {
       err << "vzkit render: background picture " << media.PicturePath
           << " cannot be read; drawn without it\n";
     } else {
-      picture = ToRaster(image);
+      picture = std::move(*image);
       hasPicture = true;
     }
   }
@@ -132,7 +143,11 @@ int RunRender(const Args& args, std::ostream&, std::ostream& err) {
   if (!options.Png.empty()) {
     QtSurface surface(options.Width, options.Height);
     DrawPattern(surface, view, drawing, background, media.PicturePlacement, options.GridMode);
-    if (!surface.Image().save(QString::fromStdString(options.Png), "PNG")) {
+    QImage image = surface.Image();
+    // A thumbnail: the whole canvas, shrunk to the size a file manager asks.
+    if (options.Fit > 0 && (image.width() > options.Fit || image.height() > options.Fit))
+      image = image.scaled(options.Fit, options.Fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!image.save(QString::fromStdString(options.Png), "PNG")) {
       err << "vzkit render: cannot write " << options.Png << "\n";
       return 1;
     }

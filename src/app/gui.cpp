@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "platform/document_wiring.h"
 #include "platform/main_window.h"
 #include "platform/settings_dialog.h"
 #include "platform/state_dump.h"
@@ -85,6 +87,16 @@ int RunGui(int argc, char** argv) {
   if (screen != nullptr) window.setGeometry(screen->availableGeometry());
   platform::StateDump::FromEnvironment(window);
   window.showMaximized();
+  // The toolkit has taken its own options out of argv: what is left names a
+  // document to open, as the desktop passes a double-clicked file.
+  if (argc > 1) {
+    const QString document = QFile::decodeName(argv[1]);
+    if (document.endsWith(".vzl", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, pattern = document.toStdString()] {
+        window.Documents().OpenFromOutside(pattern);
+      });
+    }
+  }
   if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr)
     window.windowHandle()->installEventFilter(new StartupProbe(&window));
   return app.exec();

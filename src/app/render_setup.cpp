@@ -37,21 +37,6 @@ void EnsureGuiApplication() {
   new QGuiApplication(argc, argv);
 }
 
-RasterImage ToRaster(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  RasterImage raster;
-  raster.Width = rgb.width();
-  raster.Height = rgb.height();
-  raster.Pixels.resize(std::size_t(raster.Width) * raster.Height);
-  for (int y = 0; y < raster.Height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < raster.Width; ++x) {
-      raster.Pixels[std::size_t(y) * raster.Width + x] = line[x] & 0xFFFFFF;
-    }
-  }
-  return raster;
-}
-
 void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterImage& picture,
                      const Segment& placement) {
   const double W = double(view.ViewRight) - view.ViewLeft;

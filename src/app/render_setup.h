@@ -18,8 +18,6 @@ bool ParseSize(const std::string& text, int& width, int& height);
 // Fonts need a GUI application; without a display it runs offscreen.
 void EnsureGuiApplication();
 
-RasterImage ToRaster(const QImage& image);
-
 // The background picture fitted into the canvas, or placed and scaled as the
 // pattern recorded it, painted into the surface's background image.
 void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterImage& picture,

@@ -10,6 +10,7 @@
 #include "geometry/link_update.h"
 #include "geometry/measure_table.h"
 #include "geometry/measure_texts.h"
+#include "interaction/background_picture.h"
 #include "interaction/canvas_state.h"
 #include "interaction/group_frame.h"
 #include "interaction/palettes.h"
@@ -44,9 +45,6 @@ struct CanvasHooks {
   // one while idle stops it.
   std::function<void(bool on)> PlaybackTimer;
   std::function<void()> EditorChanged;  // the text box was shown, moved or hidden
-  // Paints the background picture again where PicturePlacement now puts it,
-  // after a drag moved or resized it.
-  std::function<void()> PaintBackgroundPicture;
   std::function<std::string()> ClipboardText;  // what a paste into the text box inserts
 };
 
@@ -70,6 +68,7 @@ struct CanvasSession {
   BackgroundGrid Grid;
   PropagationContext Links;  // emptied at every pointer move; use LinkPropagation
   Segment PicturePlacement;  // see model/picture_placement.h
+  CanvasPicture Picture;     // the picture buffer behind the figures
   MeasureTable Measurements;
   MeasureTexts MeasureStrings;
   bool MeasureTableShown = false;

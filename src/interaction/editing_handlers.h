@@ -22,8 +22,6 @@ bool DragShapeTurn(CanvasSession& session, int button, int shift, const Vertex& 
 bool DragLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);   // 10
 void ReleaseLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragEdge(CanvasSession& session, int button, int shift, const Vertex& point);     // 11
-bool DragPicture(CanvasSession& session, int button, int shift, const Vertex& point);  // 20
-void ReleasePicture(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragNameBox(CanvasSession& session, int button, int shift, const Vertex& point);  // 22
 void ReleaseNameBox(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragVertex(CanvasSession& session, int button, int shift, const Vertex& point);  // 41

@@ -9,6 +9,7 @@
 #include "interaction/canvas_hit.h"
 #include "interaction/editing_tools.h"
 #include "interaction/editing_handlers.h"
+#include "interaction/picture_drags.h"
 #include "interaction/text_editor.h"
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
@@ -149,7 +150,7 @@ void PressDefaultPointer(CanvasSession& session, int button, const Vertex& point
     }
     StartVertexDrag(session, *shape);
   }
-  if (hit.ShapeIndex == 0 && hit.OnPicture != 0) StartPictureDrag(session, point);
+  if (hit.ShapeIndex == 0 && hit.OnPicture != 0) BeginPictureMove(session, point);
 }
 
 bool DragShapeMove(CanvasSession& session, int, int, const Vertex& point) {

@@ -163,9 +163,9 @@ void PressDeleteTool(CanvasSession& session) {
   } else if (hit.LabelIndex > 0 && hit.LabelIndex <= ItemCount(d.LabelCount, d.Labels)) {
     RemoveLabelAt(d, hit.LabelIndex);
   } else if (hit.OnPicture != 0) {
+    // The picture's file and place are saved with the pattern.
     RemoveBackgroundPicture(session);
-    RedrawCanvas(session);
-    ResetCanvasState(st, session.Surface);
+    session.Modified = true;
     return;
   } else {
     ResetWithoutRedraw(session);

@@ -11,6 +11,7 @@
 #include "geometry/shape_metrics.h"
 #include "geometry/transform.h"
 #include "interaction/hover_markers.h"
+#include "interaction/picture_drags.h"
 #include "interaction/rotation_tools.h"
 #include "interaction/symmetry_tool.h"
 #include "interaction/tool_endings.h"
@@ -277,9 +278,7 @@ void ReleasePictureScale(CanvasSession& session, int, int, const Vertex&) {
   // about at the exit; the undo history keeps drawings only.
   const double atPress = std::nearbyint(100.0 * session.State.PictureScaleAtPress);
   if (PictureScaleThousandths(session.PicturePlacement) != atPress) session.Modified = true;
-  if (session.Hooks.PaintBackgroundPicture) session.Hooks.PaintBackgroundPicture();
-  RedrawCanvas(session);
-  ResetCanvasState(session.State, session.Surface);
+  PlacePicture(session);
 }
 
 }  // namespace vz

@@ -15,6 +15,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
+#include "platform/document_wiring.h"
 #include "platform/note_box.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
@@ -53,7 +54,6 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
-  session_.Hooks.NewPattern = [this] { ClearPattern(); };
   BindShellCommands();
   WireTools();
 }
@@ -76,6 +76,10 @@ void MainWindow::WireTools() {
   media_ = new MediaWiring(session_, MediaControlsOf(controls_), *commands_,
                            DesktopMediaFolders(programFolder_), host_,
                            [this] { return settings_.Language; }, this);
+  documents_ = new DocumentWiring(*this, session_, animation->State(), *media_, controls_.Text2,
+                                  controls_.Picture1);
+  connect(documents_, &DocumentWiring::sessionChanged, wiring_, &ToolWiring::SyncControls);
+  connect(documents_, &DocumentWiring::sessionChanged, animation, &AnimationWiring::SyncButtons);
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -170,15 +174,6 @@ void MainWindow::ChooseRatio(float ratio) {
   LayoutPass(QSize(layout_.ScreenWidthPx, layout_.ScreenHeightPx));
   session_.CurrentDrawing = workDrawing;
   RedrawCanvas();
-}
-
-void MainWindow::ClearPattern() {
-  ClearCanvasCommand(session_);
-  session_.Modified = false;
-  ClearTable(session_.Measurements);
-  session_.MeasureTableShown = false;
-  wiring_->SyncControls();
-  ShowHelp(100);
 }
 
 void MainWindow::WatchForHelp() {

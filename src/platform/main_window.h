@@ -26,6 +26,7 @@ class AboutDialog;
 class CanvasInput;
 class CanvasTextEditor;
 class CanvasWidget;
+class DocumentWiring;
 class MediaWiring;
 class ToolWiring;
 
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow {
   ToolWiring& Tools() { return *wiring_; }
   // Music, video and the recorder; present from construction.
   MediaWiring& Media() { return *media_; }
+  // The pattern document: File menu, open dialog, pictures, print, clipboard.
+  DocumentWiring& Documents() { return *documents_; }
 
   // Saving the pattern, bound by the document commands: it answers whether
   // the pattern was saved. It also becomes the SaveOld command. Until one is
@@ -104,7 +107,6 @@ class MainWindow : public QMainWindow {
   void OpenHandbook();
   void StartCalculator();
   void ShowAbout();
-  void ClearPattern();
   void WireTools();
   void AfterCanvasEvent();
 
@@ -122,6 +124,7 @@ class MainWindow : public QMainWindow {
   AboutDialog* about_ = nullptr;
   ToolWiring* wiring_ = nullptr;
   MediaWiring* media_ = nullptr;
+  DocumentWiring* documents_ = nullptr;
   CanvasInput* input_ = nullptr;
   CanvasTextEditor* editor_ = nullptr;  // Text3 over the canvas
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press

@@ -107,7 +107,6 @@ void MainWindow::BindShellCommands() {
   c.Bind(M::calculator, [this] { StartCalculator(); });
   c.Bind(M::About, [this] { ShowAbout(); });
   c.Bind(M::Exit, [this] { close(); });
-  c.Bind(M::DelPatn, [this] { ClearPattern(); });
 }
 
 }  // namespace vz::platform

@@ -11,7 +11,17 @@ QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers) {
   return QString::fromStdString(UiText(script, 200 + controlCode));
 }
 
-NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {}
+NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!quiet_) emit typed();
+  });
+}
+
+void NoteBox::SetTextQuietly(const QString& text) {
+  quiet_ = true;
+  setPlainText(text);
+  quiet_ = false;
+}
 
 bool NoteBox::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {

@@ -16,6 +16,12 @@ class NoteBox : public QPlainTextEdit {
   explicit NoteBox(QWidget* parent = nullptr);
   // The script whose symbol table the box uses; read at every key.
   void SetScriptSource(std::function<Script()> script) { script_ = std::move(script); }
+  // The program's own setting of the note (opening, clearing): no typed().
+  void SetTextQuietly(const QString& text);
+
+ signals:
+  // The user changed the text: typing, pasting, dropping, undoing.
+  void typed();
 
  protected:
   // Ctrl plus a symbol's letter types the symbol here even where the same
@@ -25,6 +31,7 @@ class NoteBox : public QPlainTextEdit {
 
  private:
   std::function<Script()> script_;
+  bool quiet_ = false;
 };
 
 // The symbol Ctrl plus the key types, or "" when the key types none.

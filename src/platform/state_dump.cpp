@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/document_wiring.h"
 #include "platform/main_window.h"
+#include "platform/open_dialog_window.h"
 #include "platform/note_box.h"
 
 namespace vz::platform {
@@ -44,7 +46,10 @@ QString DescribeWindow(MainWindow& window) {
 
   if (const NoteBox* note = window.Controls().Text2)
     lines << "note=" + OneLine(note->toPlainText());
-  // A question on the screen, with its buttons' places for a script to press.
+  // Any modal window on the screen by its kind, and a question with its
+  // buttons' places for a script to press.
+  if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window)
+    lines << QString("modal=%1").arg(modal->metaObject()->className());
   if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) {
@@ -59,6 +64,32 @@ QString DescribeWindow(MainWindow& window) {
     }
     buttons.sort();
     lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
+
+  // The document and the open dialog, with the places of its controls.
+  DocumentWiring& documents = window.Documents();
+  lines << "pattern=" + QString::fromStdString(documents.Doc().PatternPath);
+  lines << "picture=" + QString::fromStdString(window.Session().Picture.Path);
+  if (!window.Session().Picture.Path.empty()) {
+    const Segment& place = window.Session().PicturePlacement;
+    lines << QString("picture place=%1 %2 %3").arg(place.From.X).arg(place.From.Y).arg(place.To.Aux);
+  }
+  if (OpenDialogWindow* dialog = documents.Dialog(); dialog != nullptr && dialog->isVisible()) {
+    lines << "dialog=" + OneLine(dialog->windowTitle());
+    QStringList names;
+    for (int i = 0; i < dialog->FileList()->count(); ++i) names << dialog->FileList()->item(i)->text();
+    lines << "dialog files=" + names.join(", ");
+    lines << QString("dialog selected=%1").arg(dialog->FileList()->currentRow());
+    for (QWidget* part : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (part->objectName().isEmpty() || !part->isVisible()) continue;
+      const QPoint at = part->mapToGlobal(QPoint(0, 0));
+      lines << QString("place Form7.%1=%2 %3 %4 %5")
+                   .arg(part->objectName())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(part->width())
+                   .arg(part->height());
+    }
   }
 
   const CanvasSession& session = window.Session();

@@ -16,6 +16,7 @@
 #include "interaction/pointer_machine.h"
 #include "interaction/tool_buttons.h"
 #include "model/file_io.h"
+#include "model/media_markers.h"
 #include "model/pattern_file.h"
 
 namespace vz::app {
@@ -316,6 +317,32 @@ TEST(PlayProgram, RunsAsASubcommand) {
   EXPECT_EQ(std::system(command.c_str()), 0);
   EXPECT_TRUE(fs::exists(dir / "b.vzl"));
   fs::remove_all(dir);
+}
+
+TEST_F(PlayCommand, AReplayedDragMovesTheBackgroundPicture) {
+  // A red picture of 8 x 4 units, centred: from (-4, 2) to (4, -2); the
+  // pointer takes it at the middle and moves it 3 units right.
+  QImage red(200, 100, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(Path("sky.png"))));
+  Drawing d = MakeBlankDrawing();
+  d.ActionLog = "D,0,1,0,0,0,;M,1,0,2,0,;M,1,0,3,0,;U,0,1,0,3,0,;";
+  AddMediaMarkers(d, "", Path("sky.png"), Segment{});
+  const std::string pattern = Path("picture.vzl");
+  ASSERT_TRUE(WritePatternFile(pattern, d).Ok());
+
+  const std::string out = Path("out.vzl");
+  const std::string frames = Path("frames");
+  ASSERT_EQ(Run({pattern, "-o", out, "--frames", frames}), 0) << Err.str();
+  Drawing moved = ReadPattern(out);
+  const MediaRefs media = TakeMediaMarkers(moved, Dir.string());
+  EXPECT_FLOAT_EQ(media.PicturePlacement.From.X, -1);
+  EXPECT_FLOAT_EQ(media.PicturePlacement.From.Y, 2);
+
+  const QImage last(QString::fromStdString(frames + "/frame_00004.png"));
+  ASSERT_FALSE(last.isNull());
+  EXPECT_EQ(last.pixel(Pixel(6.5f, 0)), qRgb(255, 0, 0));
+  EXPECT_EQ(last.pixel(Pixel(-3.5f, 0)), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST_F(RenderCommand, RejectsBadArguments) {
       {p, "-o", png, "--ratio", "wide"},
       {p, "-o", png, "--screen", "axb", "--ratio", "1.25"},
       {p, "-o", png, "--colour"},
+      {p, "-o", png, "--fit", "0"},
+      {p, "-o", png, "--fit", "big"},
       {p, p, "-o", png},
   };
   for (const Args& args : cases) {
@@ -111,6 +113,18 @@ TEST_F(RenderCommand, WritesTheStartUpCanvas) {
   QSvgRenderer svg(QString::fromStdString(Path("b.svg")));
   EXPECT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBox(), QRect(0, 0, 200, 100));
+}
+
+TEST_F(RenderCommand, FitShrinksTheWholeCanvasForAThumbnail) {
+  const std::string p = WriteSquarePattern();
+  ASSERT_EQ(Run({p, "-o", Path("t.png"), "--fit", "256"}), 0) << Err.str();
+  QImage image(QString::fromStdString(Path("t.png")));
+  EXPECT_EQ(image.size(), QSize(256, 204));  // 876 x 700 in proportion
+  // The square, 25 pixels of 876, lies just right of and above the middle.
+  EXPECT_EQ(image.pixel(131, 99), qRgb(255, 0, 0));
+  // Already small enough: left as it is.
+  ASSERT_EQ(Run({p, "-o", Path("s.png"), "--size", "100x80", "--fit", "256"}), 0);
+  EXPECT_EQ(QImage(QString::fromStdString(Path("s.png"))).size(), QSize(100, 80));
 }
 
 TEST_F(RenderCommand, RatioStretchesTheVerticalScale) {

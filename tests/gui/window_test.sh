@@ -59,13 +59,18 @@ pass() { echo "ok: $*"; }
 
 STATE="$WORK/state.txt"
 
-# Starts the program with a stored 5:4 simplified setting, so no dialog asks.
+# Starts the program with a stored 5:4 simplified setting, so no dialog asks;
+# the arguments go to the program. Patterns are saved in $DOCS.
+DOCS="$WORK/home/Documents"
+mkdir -p "$DOCS"
 start_program() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config/VZ_Kit"
   printf '\x00\x00\xa0\x3f' >"$WORK/config/VZ_Kit/RofScr.vzd"  # 1.25
-  XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
-    "$VZKIT" >"$WORK/program.log" 2>&1 &
+  printf 'XDG_DOCUMENTS_DIR="%s"\n' "$DOCS" >"$WORK/config/user-dirs.dirs"
+  HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/home/data" \
+    XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
+    "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   wait_for '^place Picture1=' || { cat "$WORK/program.log"; return 1; }
 }
@@ -231,17 +236,17 @@ answer() {  # CAPTION
   sleep 0.3
 }
 
-# --- The exit question keeps the drawing unless the user discards it -----
+# --- The exit question: Cancel keeps, Yes saves first, No discards -------
 test_exit_question() {
+  rm -f "$DOCS"/*
   start_program || { fail "the window did not come up"; return; }
   click 'Command10(15)'
   drag_on_canvas 200 200 360 330
   wait_for '^modified=1$' || fail "drawing a rectangle did not mark the pattern changed"
 
-  # Without saving there is nothing a Yes could do: No and Cancel only.
   xdotool key ctrl+q
-  if wait_for '^question=图案已被修改, 你要储存这种变更吗\? +\[取消, 否\]$'; then
-    pass "exit asks with No and Cancel while nothing can be saved"; else
+  if wait_for '^question=图案已被修改, 你要储存这种变更吗\? +\[取消, 否, 是\]$'; then
+    pass "exit asks with Yes, No and Cancel"; else
     fail "exit question: $(value_of question)"; fi
   xdotool key Escape
   sleep 0.5
@@ -250,20 +255,26 @@ test_exit_question() {
     fail "Esc on the exit question closed the window or lost the drawing"
 
   click File_Menu && click Exit
-  wait_for '^question=' || fail "Exit in the menu asked nothing"
-  xdotool key Return  # the default is Cancel
-  sleep 0.5
-  running && wait_for '^shapes=1$' && pass "Enter on the question is Cancel" ||
-    fail "Enter on the exit question discarded the drawing"
+  answer 取消
+  running && wait_for '^shapes=1$' && pass "Cancel keeps the window" || fail "Cancel closed the window"
 
   click File_Menu && click Exit
-  answer 取消
-  running && pass "Cancel keeps the window" || fail "Cancel closed the window"
+  wait_for '^question=' || fail "Exit in the menu asked nothing"
+  xdotool key Return  # the default is Yes: nothing is lost
+  for _ in $(seq 50); do running || break; sleep 0.1; done
+  ! running && [ -s "$DOCS/Blank.vzl" ] && pass "Enter saves the pattern, then the program ends" ||
+    fail "Enter on the exit question: running $(running && echo yes), $(ls "$DOCS")"
+  stop_program
 
+  rm -f "$DOCS"/*
+  start_program || { fail "the window did not come up again"; return; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
   click File_Menu && click Exit
   answer 否
   for _ in $(seq 50); do running || break; sleep 0.1; done
-  running && fail "No did not end the program" || pass "No ends the program"
+  ! running && [ ! -e "$DOCS/Blank.vzl" ] && pass "No ends the program without saving" ||
+    fail "No did not end the program, or saved"
   APP_PID=
 }
 
@@ -518,6 +529,126 @@ test_scissors() {
   stop_program
 }
 
+# --- Save, open from the command line and the dialog, a background picture -
+test_documents() {
+  rm -f "$DOCS"/*
+  start_program || { fail "the window did not come up"; return; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  wait_for '^modified=1$' || fail "the rectangle did not mark the pattern changed"
+  xdotool key ctrl+s
+  wait_for '^modified=0$' && [ -s "$DOCS/Blank.vzl" ] &&
+    pass "Ctrl+S saves a new pattern as Blank.vzl in the documents folder" ||
+    fail "after Ctrl+S: modified $(value_of modified), $(ls "$DOCS")"
+  [ "$(value_of title)" = "VZ_Kit50     打开图案[Blank]" ] && pass "saved caption" ||
+    fail "caption after saving: $(value_of title)"
+  stop_program
+  cp "$DOCS/Blank.vzl" "$DOCS/lesson.vzl"
+
+  start_program "$DOCS/lesson.vzl" || { fail "the window did not come up with a file"; return; }
+  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=1$' &&
+    pass "vzkit FILE.vzl opens the pattern" || fail "opened: $(value_of title), $(value_of shapes)"
+  click 'Command10(16)'
+  drag_on_canvas 600 300 660 360
+  click Text2
+  xdotool type 'sky'
+  wait_for '^modified=1$' || fail "changes did not mark the pattern"
+  click File_Menu && click SaveOld
+  wait_for '^modified=0$' && pass "SaveOld from the menu" || fail "SaveOld left it modified"
+
+  xdotool key ctrl+n
+  wait_for '^shapes=0$' && wait_for '^note=$' && pass "OpenNew empties canvas and note" ||
+    fail "after OpenNew: $(value_of shapes) shapes, note $(value_of note)"
+  click File_Menu && click OpenPtn
+  wait_for '^dialog files=Blank.vzl, lesson.vzl$' && pass "the open dialog lists the patterns" ||
+    { fail "dialog: $(value_of dialog) files $(value_of 'dialog files')"; return; }
+  xdotool key End
+  wait_for '^dialog=VZ_Kit50     打开图案 \[lesson\]$' || fail "dialog caption $(value_of dialog)"
+  sleep 0.3
+  screenshot open-dialog
+  # The rectangle's middle, at (280, 265) on the canvas, in the preview's scale.
+  local px py pw cw
+  read -r px py pw _ <<<"$(value_of 'place Form7.Picture1')"
+  read -r _ _ cw _ <<<"$(value_of 'place Picture1')"
+  [ "$(pixel_at "$OUT/open-dialog.png" $((px + pw * 280 / cw)) $((py + pw * 265 / cw)))" \
+    = "#00AAFF" ] && pass "the preview shows the rectangle" || fail "no rectangle in the preview"
+  [ "$(value_of shapes)" = 0 ] && pass "previewing changes nothing" || fail "the preview opened it"
+  xdotool key Return
+  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=2$' &&
+    wait_for '^note=sky$' && pass "OK opens the pattern with its note" ||
+    fail "after OK: $(value_of title), $(value_of shapes), note $(value_of note)"
+
+  convert -size 400x300 xc:'#FF0000' "$DOCS/red.jpg"
+  click Edit_Menu && click Pctin
+  wait_for '^dialog files=red.jpg$' || fail "picture files: $(value_of 'dialog files')"
+  xdotool key Home
+  sleep 0.3
+  screenshot picture-dialog
+  xdotool key Return
+  wait_for "^picture=$DOCS/red.jpg$" && wait_for '^modified=1$' &&
+    pass "a background picture goes behind the figures" || fail "picture $(value_of picture)"
+  xdotool mousemove 640 1000
+  sleep 0.3
+  screenshot with-picture
+  local left top width height middle
+  read -r left top width height <<<"$(value_of 'place Picture1')"
+  # The picture lies in the middle of the canvas at its own size, 400 x 300
+  # pixels; the rectangle in front of it.
+  middle=$(pixel_at "$OUT/with-picture.png" $((left + width / 2)) $((top + height / 2)))
+  [ "$middle" = "#FE0000" ] || [ "$middle" = "#FF0000" ] &&
+    pass "the picture is painted" || fail "no picture in the middle of the canvas: $middle"
+  [ "$(pixel_at "$OUT/with-picture.png" $((left + 280)) $((top + 265)))" = "#00AAFF" ] &&
+    pass "the rectangle stays in front" || fail "the rectangle is hidden"
+  # The pointer takes the picture where no figure lies and moves it 2 units
+  # (50 pixels) to the right.
+  local before
+  before=$(value_of 'picture place')
+  drag_on_canvas $((width / 2)) $((height / 2)) $((width / 2 + 50)) $((height / 2))
+  sleep 0.3
+  local after
+  after=$(value_of 'picture place')
+  awk -v b="$before" -v a="$after" 'BEGIN { split(b, x, " "); split(a, y, " ");
+    exit !(y[1] - x[1] > 1.9 && y[1] - x[1] < 2.1 && x[2] == y[2] && x[3] == y[3]) }' &&
+    pass "dragging the picture moves it" || fail "picture from '$before' to '$after'"
+  xdotool key ctrl+s
+  wait_for '^modified=0$' || fail "saving with a picture failed: $(value_of question)"
+  "$VZKIT" dump "$DOCS/lesson.vzl" | grep -q '"red.jpg"' && pass "the picture is saved with it" ||
+    fail "no picture marker in the saved pattern"
+  stop_program
+}
+
+# --- Printing: nothing for an empty drawing, else the print dialog --------
+test_print() {
+  rm -f "$WORK/home"/*.pdf
+  start_program || { fail "the window did not come up"; return; }
+  xdotool key ctrl+p
+  sleep 1
+  ! grep -q '^modal=' "$STATE" && pass "an empty drawing prints nothing, not even the dialog" ||
+    { fail "printing an empty drawing showed $(value_of modal)"; xdotool key Escape; }
+  click 'Command10(15)'
+  drag_on_canvas 200 200 360 330
+  xdotool key ctrl+p
+  wait_for '^modal=QPrintDialog$' && pass "the print dialog comes up" ||
+    { fail "no print dialog: $(value_of modal)"; stop_program; return; }
+  sleep 0.5
+  screenshot print-dialog
+  xdotool key Escape
+  sleep 0.5
+  ! grep -q '^modal=' "$STATE" && running && wait_for '^shapes=1$' &&
+    pass "cancelling the print dialog keeps everything" || fail "after cancelling: $(value_of modal)"
+  # With no printer installed the dialog offers a PDF file named after the pattern.
+  xdotool key ctrl+p
+  wait_for '^modal=QPrintDialog$' && sleep 0.5 && xdotool key Return
+  for _ in $(seq 50); do [ -s "$WORK/home/Blank.pdf" ] && break; sleep 0.1; done
+  head -c 4 "$WORK/home/Blank.pdf" 2>/dev/null | grep -q '%PDF' && pass "printed to a PDF file" ||
+    fail "no PDF printed: $(ls "$WORK/home")"
+  stop_program
+}
+
+# Names on the command line run only those tests.
+if [ $# -gt 2 ]; then
+  for t in "${@:3}"; do "$t"; done
+else
 test_title_help_language
 test_draw_and_undo
 test_palette_and_polygon
@@ -528,6 +659,9 @@ test_keyboard
 test_scissors
 test_edit_and_label
 test_first_start_wide
+test_documents
+test_print
+fi
 
 echo "screenshots in $OUT"
 [ "$FAILURES" -eq 0 ]

@@ -281,7 +281,7 @@ TEST_F(TransformTest, PictureScaleFollowsTheDistanceFromItsCorner) {
   SetPicturePlaced(picture, true);
   SetPictureScaleThousandths(picture, 1000);
   int repaints = 0;
-  session.Hooks.PaintBackgroundPicture = [&] { ++repaints; };
+  session.Hooks.Redrawn = [&] { ++repaints; };
 
   SelectTool(session, kUniformScaleButton);
   Press(0, 0);  // 5 units from the corner

@@ -32,7 +32,8 @@ TEST(DesktopFilesTest, IconDrawsAtMenuSize) {
 TEST(DesktopFilesTest, EntryStartsTheProgramWithItsIcon) {
   const QSettings entry(kDataFolder + "vzkit.desktop", QSettings::IniFormat);
   EXPECT_EQ(entry.value("Desktop Entry/Type").toString(), "Application");
-  EXPECT_EQ(entry.value("Desktop Entry/Exec").toString(), "vzkit");
+  // The file manager passes the double-clicked file.
+  EXPECT_EQ(entry.value("Desktop Entry/Exec").toString(), "vzkit %f");
   // The icon is looked up by the name of the installed SVG file.
   EXPECT_EQ(entry.value("Desktop Entry/Icon").toString(), "vzkit");
   EXPECT_TRUE(QFile::exists(kDataFolder + entry.value("Desktop Entry/Icon").toString() + ".svg"));

@@ -229,12 +229,12 @@ TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
 // buttons of features not built yet are disabled; the built ones are not.
 TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
   using M = MenuItem;
-  for (M item :
-       {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint, M::Open_Course,
-        M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut})
+  for (M item : {M::Open_Course, M::Close_Course, M::Open_Plg, M::ClosePlg})
     EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
-  for (M item : {M::DelPatn, M::Exit, M::ShowTable, M::Presdn, M::C_Angle, M::EraseX, M::Erase,
-                 M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer})
+  for (M item : {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::DelPatn, M::ToClipBd,
+                 M::ToPrint, M::Pctin, M::PctOut, M::Exit, M::ShowTable, M::Presdn, M::C_Angle,
+                 M::EraseX, M::Erase, M::R1609, M::Tti, M::Intro, M::calculator, M::About,
+                 M::Mplyer, M::CloseMplyer})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
   // Every tool button works.
