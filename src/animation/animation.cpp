@@ -113,6 +113,13 @@ void AdoptLoadedLog(CanvasSession& session, Animation& animation, Drawing& loade
   ShowButtons(animation, IdleButtons(hasLog));
 }
 
+void SettleAnimation(CanvasSession& session, Animation& animation) {
+  SetPlaybackTimer(animation, false);
+  session.AnimationState = kAnimationIdle;
+  animation.StepIndex = 0;
+  ShowButtons(animation, IdleButtons(!IsBlankLog(session.ActionLog)));
+}
+
 Drawing DrawingToSave(const CanvasSession& session, const Animation& animation) {
   Drawing saved =
       IsBlankLog(session.ActionLog) ? session.CurrentDrawing : animation.RecordStartDrawing;

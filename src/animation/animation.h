@@ -76,6 +76,9 @@ void ResetAnimationForNewPattern(CanvasSession& session, Animation& animation);
 // takes the one older files kept in the name of element 0 of the shapes.
 void AdoptLoadedLog(CanvasSession& session, Animation& animation, Drawing& loaded,
                     LogOrigin origin);
+// Playback stops where it is; the buttons show a pattern with or without a
+// log, as after opening one.
+void SettleAnimation(CanvasSession& session, Animation& animation);
 // The record a save writes: with a log, the drawing recording started from.
 Drawing DrawingToSave(const CanvasSession& session, const Animation& animation);
 

@@ -35,6 +35,7 @@ void StartSession(CanvasSession& session) {
 }
 
 void RedrawCanvas(CanvasSession& session) {
+  RefreshBackgroundPicture(session);
   if (session.Surface != nullptr)
     vz::RedrawCanvas(*session.Surface, session.CurrentDrawing, session.View, session.Grid,
                      session.Readout);

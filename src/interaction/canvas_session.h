@@ -10,6 +10,7 @@
 #include "geometry/link_update.h"
 #include "geometry/measure_table.h"
 #include "geometry/measure_texts.h"
+#include "interaction/background_picture.h"
 #include "interaction/canvas_state.h"
 #include "interaction/palettes.h"
 #include "interaction/parameter_lists.h"
@@ -77,6 +78,7 @@ struct CanvasSession {
   BackgroundGrid Grid;
   PropagationContext Links;  // emptied at every pointer move; use LinkPropagation
   Segment PicturePlacement;  // see model/picture_placement.h
+  CanvasPicture Picture;     // the picture buffer behind the figures
   MeasureTable Measurements;
   MeasureTexts MeasureStrings;
   bool MeasureTableShown = false;

@@ -4,6 +4,7 @@
 #include "interaction/construction_tools.h"
 #include "interaction/hover_markers.h"
 #include "interaction/pending_tools.h"
+#include "interaction/picture_drags.h"
 #include "interaction/pointer_machine.h"
 
 namespace vz {
@@ -49,8 +50,8 @@ constexpr DragModeHandlers kRows[] = {
     {kDragLabel, false, kPaused, DragLabelBox, ReleaseLabelBox, false},
     {kDragEdge, false, false, DragEdge, Commit, kModifies},
     {kDragObliqueScale, false, false, DragShapeScale, Commit, kModifies},
-    {kDragPicture, false, kPaused, DragPicture, ReleasePicture, false},
-    {kDragPictureScale, false, kPaused, DragPictureScale, ReleasePictureScale, false},
+    {kDragPicture, false, kPaused, DragPicture, ReleasePicture, kModifies},
+    {kDragPictureScale, false, kPaused, DragPictureScale, ReleasePictureScale, kModifies},
     {kDragVertexName, false, kPaused, DragNameBox, ReleaseNameBox, false},
     {kDragVertex, false, false, DragVertex, ReleaseVertex, kModifies},
     {kDragGroupMove, false, false, DragGroupMove, ReleaseGroup, kModifies},

@@ -2,11 +2,22 @@
 // they are filled in as those tools are built.
 #include "interaction/pending_tools.h"
 
+#include "interaction/picture_drags.h"
+
 namespace vz {
 
-void PressEditingTool(CanvasSession&, int, int, const Vertex&) {}
+// The picture steps of the two presses are built already: a press on the
+// background picture alone moves it (tool 0) or resizes it (tool 31).
+void PressEditingTool(CanvasSession& session, int, int, const Vertex& point) {
+  if (session.State.Tool == kToolNone && session.State.Hit.OnPicture != 0)
+    BeginPictureMove(session, point);
+}
 void PressTextTool(CanvasSession&, const Vertex&) {}
-void PressTransformTool(CanvasSession&, int, int, const Vertex&) {}
+void PressTransformTool(CanvasSession& session, int, int, const Vertex& point) {
+  if (session.State.Tool == kToolUniformScale && !session.State.TempGroupActive &&
+      session.State.Hit.OnPicture != 0)
+    BeginPictureScale(session, point);
+}
 void PressScissorsTool(CanvasSession&, int, int, const Vertex&) {}
 
 bool DragShapeMove(CanvasSession&, int, int, const Vertex&) { return true; }
@@ -14,8 +25,6 @@ bool DragShapeTurn(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragLabelBox(CanvasSession&, int, int, const Vertex&) { return true; }
 void ReleaseLabelBox(CanvasSession&, int, int, const Vertex&) {}
 bool DragEdge(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragPicture(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleasePicture(CanvasSession&, int, int, const Vertex&) {}
 bool DragNameBox(CanvasSession&, int, int, const Vertex&) { return true; }
 void ReleaseNameBox(CanvasSession&, int, int, const Vertex&) {}
 bool DragVertex(CanvasSession&, int, int, const Vertex&) { return true; }
@@ -26,8 +35,6 @@ void ReleaseGroup(CanvasSession&, int, int, const Vertex&) {}
 
 bool DragShapeShear(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragShapeScale(CanvasSession&, int, int, const Vertex&) { return true; }
-bool DragPictureScale(CanvasSession&, int, int, const Vertex&) { return true; }
-void ReleasePictureScale(CanvasSession&, int, int, const Vertex&) {}
 bool DragGroupShear(CanvasSession&, int, int, const Vertex&) { return true; }
 bool DragGroupScale(CanvasSession&, int, int, const Vertex&) { return true; }
 

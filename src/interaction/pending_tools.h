@@ -25,8 +25,6 @@ bool DragShapeTurn(CanvasSession& session, int button, int shift, const Vertex& 
 bool DragLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);   // 10
 void ReleaseLabelBox(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragEdge(CanvasSession& session, int button, int shift, const Vertex& point);     // 11
-bool DragPicture(CanvasSession& session, int button, int shift, const Vertex& point);  // 20
-void ReleasePicture(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragNameBox(CanvasSession& session, int button, int shift, const Vertex& point);  // 22
 void ReleaseNameBox(CanvasSession& session, int button, int shift, const Vertex& point);
 bool DragVertex(CanvasSession& session, int button, int shift, const Vertex& point);  // 41
@@ -40,8 +38,6 @@ void ReleaseGroup(CanvasSession& session, int button, int shift, const Vertex& p
 bool DragShapeShear(CanvasSession& session, int button, int shift, const Vertex& point);  // 3, 4
 // 5, 6, 7 and 12.
 bool DragShapeScale(CanvasSession& session, int button, int shift, const Vertex& point);
-bool DragPictureScale(CanvasSession& session, int button, int shift, const Vertex& point);  // 21
-void ReleasePictureScale(CanvasSession& session, int button, int shift, const Vertex& point);
 // 103, 104.
 bool DragGroupShear(CanvasSession& session, int button, int shift, const Vertex& point);
 // 105..108.

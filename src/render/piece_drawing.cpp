@@ -84,6 +84,11 @@ void DrawPieceShape(DrawingSurface& pane, const Shape& shape, Color fillColour) 
 void DrawPiece(DrawingSurface& pane, const Drawing& drawing) {
   pane.SetDrawMode(kDrawCopy);
   pane.SetBackColor(kWhite);
+  DrawPieceContents(pane, drawing);
+}
+
+void DrawPieceContents(DrawingSurface& pane, const Drawing& drawing) {
+  pane.SetDrawMode(kDrawCopy);
   const int shapes = ItemCount(drawing.ShapeCount, drawing.Shapes);
   for (int i = 1; i <= shapes; ++i)
     DrawPieceShape(pane, drawing.Shapes[i], drawing.Shapes[i].FillColor);

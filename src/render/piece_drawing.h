@@ -14,6 +14,10 @@ namespace vz {
 // label whose text is not blank, 8-point and not bold, in its colour.
 void DrawPiece(DrawingSurface& pane, const Drawing& drawing);
 
+// The shapes and labels of DrawPiece over whatever the pane shows already
+// (the open dialog's preview puts a colour and a picture under them).
+void DrawPieceContents(DrawingSurface& pane, const Drawing& drawing);
+
 // One shape with the fill colour given. Mirror images and rotation copies
 // look like their source kinds; a cylinder is always solid. The pane's fill
 // colour, pen colour, fill style and line style are restored afterwards.

@@ -25,7 +25,7 @@ struct SurfaceState {
   bool operator==(const SurfaceState&) const = default;
 };
 
-enum class Op { Clear, Line, Box, Ellipse, Polygon, Polyline, Text };
+enum class Op { Clear, Line, Box, Ellipse, Polygon, Polyline, Text, Picture };
 
 struct DrawCall {
   Op Kind = Op::Clear;
@@ -112,9 +112,15 @@ class RecordingSurface : public DrawingSurface {
   }
 
   Color ReadPixel(float, float) const override { return State.Back; }
-  void PaintPicture(const RasterImage&, float, float, float, float) override {}
-  void SnapshotAsBackground() override {}
-  void ClearBackgroundImage() override {}
+  // Units: left, top, width, height; Pixels: the picture's size.
+  void PaintPicture(const RasterImage& picture, float left, float top, float width,
+                    float height) override {
+    Record(Op::Picture, 0, {left, top, width, height}).Pixels = {{picture.Width, picture.Height}};
+  }
+  void SnapshotAsBackground() override { ++Snapshots; }
+  void ClearBackgroundImage() override { ++BackgroundClears; }
+  int Snapshots = 0;
+  int BackgroundClears = 0;
   void CopyPixels(DrawingSurface&, int, int, int, int) const override {}
 
  private:

@@ -1,0 +1,277 @@
+// The File menu's commands on the pattern document.
+#include "document/pattern_document.h"
+
+#include "animation/log_reading.h"
+#include "document/media_files.h"
+#include "geometry/measure_table.h"
+#include "model/media_markers.h"
+#include "model/pattern_file.h"
+#include "render/drawing_surface.h"
+#include "shell/pattern_media.h"
+#include "shell/startup.h"
+#include "shell/text_tables.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kNewCaption = 2;
+constexpr int kSaveTitle = 11;
+constexpr int kPatternFilter = 12;
+constexpr int kPatternCaption = 13;
+constexpr int kHelpIntroduction = 100;
+
+constexpr int kMessageReadOnly = 21;
+constexpr int kMessagePictureMissing = 23;
+constexpr int kMessageOldVersion = 34;
+constexpr int kMessageBadPicture = 36;
+constexpr int kMessageSlowSave = 38;
+constexpr int kOldestReadableVersion = 41;
+
+Script Language(const Document& doc) { return doc.Canvas.Language; }
+
+void Tell(Document& doc, int number, const std::string& prefix = "") {
+  if (doc.Canvas.MessageHost != nullptr)
+    ShowMessage(*doc.Canvas.MessageHost, Language(doc), number, prefix);
+}
+
+// An unexpected failure shows the system's own words in a plain box.
+void TellError(Document& doc, const std::string& error) {
+  if (doc.Canvas.MessageHost != nullptr)
+    ShowMessageStyled(*doc.Canvas.MessageHost, Language(doc), 0, kIconExclamation, error);
+}
+
+void MenusChanged(Document& doc) {
+  if (doc.Canvas.Hooks.MenusChanged) doc.Canvas.Hooks.MenusChanged();
+}
+
+void HideTextEntry(CanvasSession& canvas) {
+  canvas.Editor.Visible = false;
+  canvas.Editor.Text.clear();
+  if (canvas.Hooks.EditorChanged) canvas.Hooks.EditorChanged();
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+void Remember(Document& doc, const std::string& path) {
+  const std::string folder = FolderOf(path);
+  if (!folder.empty()) doc.CurrentFolder = folder;
+}
+
+// Loads the picture of an opened pattern and places it as the file says.
+void OpenPicture(Document& doc, const MediaRefs& refs, const std::string& folder) {
+  const MediaFile file = FindMediaFile(refs.PicturePath, folder);
+  if (file.Path.empty()) {
+    Tell(doc, kMessagePictureMissing);
+    return;
+  }
+  Result<RasterImage> image = doc.Desk.DecodePicture(file.Path);
+  if (!image.Ok()) {
+    Tell(doc, kMessageBadPicture);
+    return;
+  }
+  const Segment& p = refs.PicturePlacement;
+  PlaceBackgroundPicture(doc.Canvas, std::move(*image), file.Path, p.From.X, p.From.Y,
+                         PictureScale(p));
+}
+
+// Writes the pattern to `path` and reports a failure as the save commands
+// do: message 21 for a write-protected file, the system's words otherwise.
+bool WritePattern(Document& doc, const std::string& path, bool saveNew) {
+  Result<Drawing> stored = BuildStoredCopy(doc, path, saveNew);
+  Status written = stored.Ok() ? WritePatternFile(path, *stored, doc.TextCodePage) : stored.Failure();
+  if (!written.Ok()) {
+    if (written.Code() == StatusCode::kReadOnly && !saveNew) {
+      Tell(doc, kMessageReadOnly);
+    } else {
+      TellError(doc, written.Error());
+    }
+    return false;
+  }
+  doc.Canvas.Modified = false;
+  Remember(doc, path);
+  return true;
+}
+
+}  // namespace
+
+std::string FileTitle(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string title = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = title.find('.');
+  if (dot != std::string::npos) title.erase(dot);
+  return title;
+}
+
+std::string WorkingFolder(const Document& doc) {
+  return doc.CurrentFolder.empty() ? doc.DocumentsFolder : doc.CurrentFolder;
+}
+
+std::string NewPatternCaption(Script script) { return UiText(script, kNewCaption); }
+
+std::string OpenedPatternCaption(Script script, const std::string& path) {
+  return UiText(script, kPatternCaption) + " [" + FileTitle(path) + "]";
+}
+
+std::string SavedPatternCaption(Script script, const std::string& path) {
+  return UiText(script, kPatternCaption) + "[" + FileTitle(path) + "]";
+}
+
+bool AskToSave(Document& doc) {
+  if (doc.Canvas.MessageHost == nullptr) return true;
+  return vz::AskToSave(doc.Canvas.Modified, *doc.Canvas.MessageHost, Language(doc),
+                       [&doc] { return SaveOld(doc); });
+}
+
+bool Exit(Document& doc) { return AskToSave(doc); }
+
+void ClearCanvas(Document& doc) {
+  CanvasSession& canvas = doc.Canvas;
+  doc.Desk.PatternMediaCleared();  // the canvas shown, the clip closed
+  canvas.State = CanvasState{};
+  doc.Player.RecordStartDrawing = canvas.BlankDrawing;
+  canvas.Modified = false;
+  ClearTable(canvas.Measurements);
+  ClearCanvasHistory(canvas.UndoHistory, canvas.CurrentDrawing, canvas.BlankDrawing);
+  MenusChanged(doc);
+  canvas.CurrentDrawing = canvas.BlankDrawing;
+  doc.Player.PlaybackLines = {"0"};
+  if (doc.CanvasCleared) doc.CanvasCleared();
+  doc.Desk.SetNoteText("");
+  HideTextEntry(canvas);
+  canvas.MeasureTableShown = false;
+  doc.Dialog.DialogMode = kDialogPattern;
+  DropBackgroundPicture(canvas);
+  if (doc.Course.StopAutoPlay) doc.Course.StopAutoPlay();
+  ResetAnimationForNewPattern(canvas, doc.Player);
+  ResetCanvasState(canvas.State, canvas.Surface);
+  RedrawCanvas(canvas);
+  doc.Desk.SessionChanged();
+}
+
+bool OpenNew(Document& doc) {
+  if (!AskToSave(doc)) return false;
+  if (doc.Course.Close) {
+    doc.Course.Close();
+  } else {
+    ClearCanvas(doc);
+  }
+  CanvasSession& canvas = doc.Canvas;
+  canvas.CurrentDrawing.BackColor = kWhite;
+  ClearTable(canvas.Measurements);
+  doc.Desk.SetNoteText("");
+  HideTextEntry(canvas);
+  doc.Desk.PatternMediaStarted();  // "None" in the list, the music stopped
+  doc.PatternPath.clear();
+  doc.Desk.SetCaption(NewPatternCaption(Language(doc)));
+  canvas.Modified = false;
+  RedrawCanvas(canvas);
+  doc.Desk.SessionChanged();
+  return true;
+}
+
+void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool dropPicture) {
+  CanvasSession& canvas = doc.Canvas;
+  if (doc.Course.IsOpen && doc.Course.IsOpen() && doc.Course.Close) doc.Course.Close();
+  doc.Player.RecordStartDrawing = canvas.BlankDrawing;
+  DropBackgroundPicture(canvas);
+  doc.PatternPath = path;
+  Remember(doc, path);
+
+  const std::string folder = FolderOf(path);
+  const MediaRefs media = TakeMediaMarkers(drawing, folder);
+  doc.Desk.SetCaption(OpenedPatternCaption(Language(doc), path));
+  ClearTable(canvas.Measurements);
+
+  // Files of earlier versions kept a note in the log's field: it joins the note.
+  AdoptLoadedLog(canvas, doc.Player, drawing, LogOrigin::OpenDialog);
+  canvas.CurrentDrawing = std::move(drawing);
+  ResetHistory(canvas.UndoHistory, canvas.CurrentDrawing);
+  MenusChanged(doc);
+  // The picture goes on once the pattern's own background colour is there.
+  if (!media.PicturePath.empty() && !dropPicture) OpenPicture(doc, media, folder);
+  doc.Desk.PatternMediaOpened(canvas.CurrentDrawing.MusicName, media.VideoPath);
+
+  canvas.Modified = false;
+  doc.Desk.SetNoteText(canvas.CurrentDrawing.NoteText);
+  HideTextEntry(canvas);
+  RedrawCanvas(canvas);
+  ResetCanvasState(canvas.State, canvas.Surface);
+  doc.Desk.SessionChanged();
+}
+
+bool OpenPatternFile(Document& doc, const std::string& path) {
+  Result<std::int16_t> version = ReadFormatVersion(path);
+  if (!version.Ok()) {
+    TellError(doc, version.Error());
+    return false;
+  }
+  if (*version < kOldestReadableVersion) {
+    Tell(doc, kMessageOldVersion);
+    return false;
+  }
+  Result<Drawing> record = ReadPatternRecord(path, 2, doc.TextCodePage);
+  if (!record.Ok()) {
+    TellError(doc, record.Error());
+    return false;
+  }
+  OpenPattern(doc, std::move(*record), path);
+  return true;
+}
+
+Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool saveNew) {
+  const CanvasSession& canvas = doc.Canvas;
+  Drawing stored = DrawingToSave(canvas, doc.Player);
+  stored.MusicName = canvas.CurrentDrawing.MusicName;
+  stored.NoteText = doc.Desk.NoteText();
+  stored.BackColor = canvas.CurrentDrawing.BackColor;
+
+  const std::string video = doc.Desk.VideoPath();
+  if (!video.empty()) {
+    if (saveNew) Tell(doc, kMessageSlowSave);
+    if (std::string error = CopyBesidePattern(video, path); !error.empty())
+      return Status::Failure(error);
+  }
+  const std::string& picture = canvas.Picture.Path;
+  if (!picture.empty()) {
+    if (std::string error = CopyBesidePattern(picture, path); !error.empty())
+      return Status::Failure(error);
+  }
+  AddMediaMarkers(stored, video, picture, canvas.PicturePlacement);
+  return stored;
+}
+
+bool SaveOld(Document& doc) {
+  if (doc.PatternPath.empty()) doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
+  doc.Desk.SetCaption(SavedPatternCaption(Language(doc), doc.PatternPath));
+  return WritePattern(doc, doc.PatternPath, false);
+}
+
+bool SaveNew(Document& doc) {
+  const Script script = Language(doc);
+  const std::optional<std::string> chosen =
+      doc.Desk.ChooseSaveFile(UiText(script, kSaveTitle), UiText(script, kPatternFilter),
+                              JoinPath(WorkingFolder(doc), kBlankPatternName));
+  if (!chosen) return false;
+  doc.PatternPath = chosen->empty() ? JoinPath(WorkingFolder(doc), kBlankPatternName) : *chosen;
+  doc.Desk.SetCaption(SavedPatternCaption(script, doc.PatternPath));
+  return WritePattern(doc, doc.PatternPath, true);
+}
+
+void DelPatn(Document& doc) {
+  ClearCanvas(doc);
+  CanvasSession& canvas = doc.Canvas;
+  canvas.CurrentDrawing = canvas.BlankDrawing;
+  canvas.CurrentDrawing.BackColor = kWhite;
+  doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
+  doc.Desk.SetCaption(SavedPatternCaption(Language(doc), doc.PatternPath));
+  ClearTable(canvas.Measurements);
+  if (canvas.Hooks.ShowHelp) canvas.Hooks.ShowHelp(kHelpIntroduction);
+  RedrawCanvas(canvas);
+  doc.Desk.SessionChanged();
+}
+
+}  // namespace vz

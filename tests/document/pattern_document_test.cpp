@@ -1,0 +1,346 @@
+// The document's life: new, open, save, clear and the questions before
+// unsaved work is replaced.
+#include <filesystem>
+
+#include "document_fixture.h"
+#include "model/media_markers.h"
+#include "shell/text_tables.h"
+
+namespace vz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Message(int number) { return MessageText(Script::Simplified, number); }
+
+TEST_F(DocumentTest, SavingANewPatternWritesBlankInTheWorkingFolder) {
+  Draw(Square(0, 0, 2));
+  session.Modified = true;
+  desk.Note = "my note";
+  session.CurrentDrawing.BackColor = 0x00FFFF;
+
+  ASSERT_TRUE(SaveOld(doc));
+  EXPECT_EQ(doc.PatternPath, folder.File("Blank.vzl"));
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[Blank]");
+  EXPECT_FALSE(session.Modified);
+  const Drawing saved = ReadBack(folder.File("Blank.vzl"));
+  EXPECT_EQ(saved.ShapeCount, 1);
+  EXPECT_EQ(saved.NoteText, "my note");  // the note box's text, not the drawing's
+  EXPECT_EQ(saved.BackColor, 0x00FFFFu);
+  EXPECT_TRUE(host.Shown.empty());
+}
+
+TEST_F(DocumentTest, BlankGoesBesideTheLastPatternOpenedOrSaved) {
+  const std::string other = folder.File("lessons");
+  fs::create_directory(other);
+  Drawing d = MakeBlankDrawing();
+  AddShape(d, Square(1, 1, 1));
+  EXPECT_TRUE(WritePatternFile(other + "/house.vzl", d).Ok());
+
+  ASSERT_TRUE(OpenPatternFile(doc, other + "/house.vzl"));
+  DelPatn(doc);
+  EXPECT_EQ(doc.PatternPath, other + "/Blank.vzl");
+  ASSERT_TRUE(SaveOld(doc));
+  EXPECT_TRUE(fs::exists(other + "/Blank.vzl"));
+}
+
+TEST_F(DocumentTest, WithAnActionLogTheRecordingStartIsSaved) {
+  Draw(Square(0, 0, 2));
+  StartRecording(session, player);
+  Draw(Square(5, 5, 1));
+  session.ActionLog = "D,0,1,0,5,5,;U,0,1,0,5,5,;";
+  ASSERT_TRUE(SaveOld(doc));
+  const Drawing saved = ReadBack(doc.PatternPath);
+  EXPECT_EQ(saved.ShapeCount, 1);
+  EXPECT_EQ(saved.ActionLog, session.ActionLog);
+}
+
+TEST_F(DocumentTest, SaveNewAsksForANameAndCancellingChangesNothing) {
+  session.Modified = true;
+  desk.SaveAnswer = std::nullopt;
+  EXPECT_FALSE(SaveNew(doc));
+  EXPECT_TRUE(session.Modified);
+  EXPECT_TRUE(doc.PatternPath.empty());
+  EXPECT_EQ(desk.SuggestedSavePath, folder.File("Blank.vzl"));
+
+  desk.SaveAnswer = folder.File("garden.vzl");
+  EXPECT_TRUE(SaveNew(doc));
+  EXPECT_EQ(doc.PatternPath, folder.File("garden.vzl"));
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[garden]");
+  EXPECT_FALSE(session.Modified);
+  EXPECT_TRUE(fs::exists(folder.File("garden.vzl")));
+}
+
+TEST_F(DocumentTest, AFailedSaveKeepsThePatternModified) {
+  struct Case {
+    const char* Name;
+    bool ReadOnly;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {"read-only file", true, Message(21)},
+      {"missing folder", false, ""},  // the system's words
+  };
+  for (const Case& c : cases) {
+    host.Shown.clear();
+    session.Modified = true;
+    if (c.ReadOnly) {
+      doc.PatternPath = folder.File("locked.vzl");
+      testing::WriteBytes(doc.PatternPath, "old");
+      fs::permissions(doc.PatternPath, fs::perms::owner_read | fs::perms::group_read);
+    } else {
+      doc.PatternPath = folder.File("no/such/folder/x.vzl");
+    }
+    EXPECT_FALSE(SaveOld(doc)) << c.Name;
+    EXPECT_TRUE(session.Modified) << c.Name;
+    ASSERT_EQ(host.Shown.size(), 1u) << c.Name;
+    if (!c.Expected.empty()) {
+      EXPECT_EQ(host.Shown[0].Text, c.Expected) << c.Name;
+    } else {
+      EXPECT_NE(host.Shown[0].Text, Message(21)) << c.Name;
+      EXPECT_FALSE(host.Shown[0].Text.empty()) << c.Name;
+    }
+    if (c.ReadOnly) {
+      EXPECT_EQ(testing::ReadBytes(doc.PatternPath), "old");
+    }
+  }
+  // Exit still asks about the unsaved changes.
+  host.Shown.clear();
+  host.Answer = kResultCancel;
+  EXPECT_FALSE(Exit(doc));
+  ASSERT_EQ(host.Shown.size(), 1u);
+  EXPECT_EQ(host.Shown[0].Text, Message(7));
+}
+
+TEST_F(DocumentTest, UnsavedWorkIsAskedAboutBeforeANewPattern) {
+  struct Case {
+    int Answer;
+    bool Replaced;
+    bool Saved;
+  };
+  const Case cases[] = {{kResultYes, true, true}, {kResultNo, true, false}, {kResultCancel, false, false}};
+  for (const Case& c : cases) {
+    doc.PatternPath = folder.File("work" + std::to_string(c.Answer) + ".vzl");
+    session.CurrentDrawing = MakeBlankDrawing();
+    Draw(Square(0, 0, 2));
+    session.Modified = true;
+    host.Shown.clear();
+    host.Answer = c.Answer;
+
+    EXPECT_EQ(OpenNew(doc), c.Replaced) << c.Answer;
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text, Message(7));
+    EXPECT_EQ(host.Shown[0].Style, kIconExclamation + kButtonsYesNoCancel);
+    EXPECT_EQ(fs::exists(folder.File("work" + std::to_string(c.Answer) + ".vzl")), c.Saved);
+    EXPECT_EQ(session.CurrentDrawing.ShapeCount, c.Replaced ? 0 : 1);
+    EXPECT_EQ(session.Modified, !c.Replaced);
+    if (c.Replaced) {
+      EXPECT_TRUE(doc.PatternPath.empty());
+      EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 2));
+    }
+  }
+}
+
+TEST_F(DocumentTest, AfterDelPatnNothingIsLeftToAsk) {
+  Draw(Square(0, 0, 2));
+  session.Modified = true;
+  desk.Note = "note";
+  DelPatn(doc);
+  EXPECT_TRUE(host.Shown.empty());  // clearing asks nothing
+  EXPECT_FALSE(session.Modified);
+  EXPECT_EQ(desk.Note, "");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[Blank]");
+  // One undo step brings the cleared drawing back.
+  EXPECT_TRUE(session.UndoHistory.UndoEnabled);
+  EXPECT_TRUE(Exit(doc));
+  EXPECT_TRUE(host.Shown.empty());
+}
+
+TEST_F(DocumentTest, OpeningAPatternMakesItCurrent) {
+  Drawing d = MakeBlankDrawing();
+  AddShape(d, Square(0, 0, 2));
+  d.NoteText = "Look at the square. ";
+  d.ActionLog = "an old note without the end mark";
+  d.MusicName = "Song1";
+  d.BackColor = 0xEEEEEE;
+  const std::string path = WritePattern("square.v1.vzl", d);
+  Draw(Square(3, 3, 1));
+  TakeSnapshot(session);
+  session.Modified = true;
+
+  ASSERT_TRUE(OpenPatternFile(doc, path));
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + " [square]");
+  EXPECT_EQ(desk.Note, "Look at the square. an old note without the end mark");
+  EXPECT_EQ(session.ActionLog, "");
+  EXPECT_FALSE(player.Buttons.PlayEnabled);
+  EXPECT_TRUE(player.Buttons.RecordEnabled);
+  EXPECT_EQ(desk.OpenedMusic, "Song1");
+  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);
+  EXPECT_EQ(session.CurrentDrawing.BackColor, 0xEEEEEEu);
+  EXPECT_FALSE(session.Modified);
+  EXPECT_FALSE(session.UndoHistory.UndoEnabled);
+  EXPECT_FALSE(session.UndoHistory.RedoEnabled);
+  EXPECT_EQ(doc.PatternPath, path);
+}
+
+TEST_F(DocumentTest, AnOpenedLogKeepsItsRecordingStart) {
+  Drawing d = MakeBlankDrawing();
+  AddShape(d, Square(0, 0, 2));
+  d.ActionLog = "D,0,1,0,1,1,;U,0,1,0,1,1,;";
+  ASSERT_TRUE(OpenPatternFile(doc, WritePattern("log.vzl", d)));
+  EXPECT_EQ(session.ActionLog, d.ActionLog);
+  EXPECT_TRUE(player.Buttons.PlayEnabled);
+  EXPECT_EQ(player.RecordStartDrawing.ShapeCount, 1);
+}
+
+TEST_F(DocumentTest, OldAndDamagedFilesAreRefused) {
+  testing::WriteBytes(folder.File("old.vzl"), std::string("\x14\x00", 2) + "rest");
+  testing::WriteBytes(folder.File("cut.vzl"), std::string("\x32\x00\x00", 3));
+  Draw(Square(0, 0, 2));
+  EXPECT_FALSE(OpenPatternFile(doc, folder.File("old.vzl")));
+  EXPECT_FALSE(OpenPatternFile(doc, folder.File("cut.vzl")));
+  ASSERT_EQ(host.Shown.size(), 2u);
+  EXPECT_EQ(host.Shown[0].Text, Message(34));
+  EXPECT_FALSE(host.Shown[1].Text.empty());
+  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);  // nothing replaced
+}
+
+// Pictures and clips travel beside the pattern.
+TEST_F(DocumentTest, SavingCopiesMediaBesideThePatternUnlessTheyLieThere) {
+  const std::string elsewhere = folder.File("pictures");
+  fs::create_directory(elsewhere);
+  WritePicture(elsewhere + "/Sky.JPG", 100, 50);
+  WritePicture(folder.File("tree.jpg"), 10, 10);
+  testing::WriteBytes(elsewhere + "/clip.mp4", "clip");
+
+  struct Case {
+    std::string File;     // the picture's file
+    std::string Picture;  // the name the document knows it by
+    std::string Video;
+    std::string Copied;  // the file expected beside the pattern afterwards
+  };
+  const Case cases[] = {
+      {elsewhere + "/Sky.JPG", elsewhere + "/Sky.JPG", elsewhere + "/clip.mp4", "Sky.JPG"},
+      // The same file named in another letter case is not copied onto itself.
+      {folder.File("tree.jpg"), folder.File("TREE.jpg"), "", ""},
+  };
+  for (const Case& c : cases) {
+    PlaceBackgroundPicture(session, *desk.DecodePicture(c.File), c.Picture, -3, 4, 0.5f);
+    desk.Video = c.Video;
+    doc.PatternPath = folder.File("with-media.vzl");
+    ASSERT_TRUE(SaveOld(doc)) << (host.Shown.empty() ? "" : host.Shown.back().Text);
+    if (!c.Copied.empty()) {
+      EXPECT_TRUE(fs::exists(folder.File(c.Copied)));
+    }
+    EXPECT_FALSE(fs::exists(folder.File("TREE.jpg")));
+
+    Drawing saved = ReadBack(doc.PatternPath);
+    const MediaRefs refs = TakeMediaMarkers(saved, folder.Path());
+    EXPECT_EQ(FileNameOf(refs.PicturePath), FileNameOf(c.Picture));
+    EXPECT_EQ(FileNameOf(refs.VideoPath), FileNameOf(c.Video));
+    EXPECT_EQ(refs.PicturePlacement.From.X, -3);
+    EXPECT_EQ(refs.PicturePlacement.From.Y, 4);
+    EXPECT_EQ(PictureScaleThousandths(refs.PicturePlacement), 500);
+  }
+}
+
+TEST_F(DocumentTest, SaveNewWarnsThatAClipTakesTime) {
+  testing::WriteBytes(folder.File("clip.mp4"), "clip");
+  fs::create_directory(folder.File("out"));
+  desk.Video = folder.File("clip.mp4");
+  desk.SaveAnswer = folder.File("out/film.vzl");
+  ASSERT_TRUE(SaveNew(doc));
+  ASSERT_EQ(host.Shown.size(), 1u);
+  EXPECT_EQ(host.Shown[0].Text, Message(38));
+  EXPECT_TRUE(fs::exists(folder.File("out/clip.mp4")));
+}
+
+TEST_F(DocumentTest, AnOpenedPatternsPictureIsPlacedAsStored) {
+  struct Case {
+    const char* StoredName;   // the marker's name as an earlier system wrote it
+    std::int16_t Thousandths;  // 0: fitted and centred
+    float Left, Top;           // expected placement
+  };
+  fs::create_directory(folder.File("Pics"));
+  WritePicture(folder.File("Pics/Sky.jpg"), 200, 100);  // 8 x 4 units: fits
+  const Case cases[] = {
+      {"Pics\\Sky.jpg", 500, -10, 8},
+      {"pics\\SKY.JPG", 500, -10, 8},  // another letter case, as Windows kept it
+      {"Pics\\Sky.jpg", 0, -4, 2},     // centred: (32 - 8) / 2 from the left
+      {"C:\\Lessons\\Sky.jpg", 1000, 1, 1},  // not there: sought beside the pattern
+  };
+  WritePicture(folder.File("Sky.jpg"), 200, 100);
+  for (const Case& c : cases) {
+    Drawing d = MakeBlankDrawing();
+    Segment placement;
+    placement.From.X = -10;
+    placement.From.Y = 8;
+    if (c.Thousandths == 1000) placement.From.X = placement.From.Y = 1;
+    SetPictureScaleThousandths(placement, c.Thousandths);
+    AddMediaMarkers(d, "", "x.jpg", placement);
+    d.Shapes[1].Vertices[0].Name = c.StoredName;
+    OpenPattern(doc, d, folder.File("p.vzl"));
+
+    EXPECT_TRUE(host.Shown.empty()) << c.StoredName;
+    EXPECT_FALSE(session.Picture.Path.empty()) << c.StoredName;
+    const Segment& p = session.PicturePlacement;
+    EXPECT_FLOAT_EQ(p.From.X, c.Left) << c.StoredName;
+    EXPECT_FLOAT_EQ(p.From.Y, c.Top) << c.StoredName;
+    EXPECT_FLOAT_EQ(p.To.X, 8);
+    EXPECT_FLOAT_EQ(p.To.Y, 4);
+    EXPECT_EQ(PictureScaleThousandths(p), c.Thousandths == 0 ? 1000 : c.Thousandths);
+    EXPECT_EQ(session.CurrentDrawing.ShapeCount, 0);  // the marker is no shape
+  }
+}
+
+TEST_F(DocumentTest, AMissingPictureIsReportedAndThePatternStillOpens) {
+  Drawing d = MakeBlankDrawing();
+  AddShape(d, Square(0, 0, 2));
+  Segment placement;
+  AddMediaMarkers(d, "", "gone.jpg", placement);
+  testing::WriteBytes(folder.File("broken.jpg"), "no picture");
+  OpenPattern(doc, d, folder.File("p.vzl"));
+  ASSERT_EQ(Messages(), std::vector<std::string>{Message(23)});
+  EXPECT_TRUE(session.Picture.Path.empty());
+  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);
+
+  host.Shown.clear();
+  d.Shapes[2].Vertices[0].Name = "broken.jpg";
+  OpenPattern(doc, d, folder.File("p.vzl"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{Message(36)});
+}
+
+TEST_F(DocumentTest, ClearCanvasResetsEveryPieceOfPatternState) {
+  WritePicture(folder.File("a.jpg"), 10, 10);
+  PlaceBackgroundPicture(session, *desk.DecodePicture(folder.File("a.jpg")), folder.File("a.jpg"));
+  Draw(Square(0, 0, 2));
+  StartRecording(session, player);
+  session.ActionLog = "D,0,1,0,1,1,;";
+  session.Modified = true;
+  session.State.Tool = kToolUniformScale;
+  session.State.PreviousTool = kToolUniformScale;
+  desk.Note = "note";
+  doc.Dialog.DialogMode = kDialogPicture;
+  int others = 0;
+  doc.CanvasCleared = [&] { ++others; };
+
+  ClearCanvas(doc);
+  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 0);
+  EXPECT_TRUE(session.Picture.Path.empty());
+  EXPECT_FALSE(PicturePlaced(session.PicturePlacement));
+  EXPECT_EQ(session.ActionLog, "");
+  EXPECT_EQ(session.AnimationState, kAnimationIdle);
+  EXPECT_TRUE(player.Buttons.RecordEnabled);
+  EXPECT_FALSE(player.Buttons.PlayEnabled);
+  EXPECT_FALSE(session.Modified);
+  EXPECT_EQ(session.State.Tool, kToolNone);
+  EXPECT_EQ(session.State.PreviousTool, kToolNone);
+  EXPECT_EQ(desk.Note, "");
+  EXPECT_EQ(desk.MediaCleared, 1);
+  EXPECT_EQ(doc.Dialog.DialogMode, kDialogPattern);
+  EXPECT_EQ(others, 1);
+  EXPECT_GE(surface.BackgroundClears, 1);
+}
+
+}  // namespace
+}  // namespace vz::test
