@@ -53,7 +53,7 @@ void FitPages(Course& course) {
 std::string TypedCourseName(CourseEditor& editor, CourseContext& context) {
   const std::string name = NormaliseCourseName(Trim(editor.NameBox));
   if (name.empty()) {
-    Say(context.Session, kNoCourseName);
+    Say(context.Doc.Canvas, kNoCourseName);
     HidePageControls(context);
   }
   return name;
@@ -120,7 +120,7 @@ void LoadCourse(CourseEditor& editor, CourseContext& context, const std::string&
   editor.EditorCourse.CourseName = editor.ChosenCourseFile;
   Result<Course> read = ReadCourseFile(editor.ChosenCourseFile);
   if (!read.Ok()) {
-    Say(context.Session, kMissingOrEmpty);
+    Say(context.Doc.Canvas, kMissingOrEmpty);
     return;
   }
   Course course = std::move(*read);
@@ -145,11 +145,11 @@ void NameCourse(CourseEditor& editor, CourseContext& context) {
 void AddPage(CourseEditor& editor, CourseContext& context) {
   const std::string typed = Trim(editor.NameBox);
   if (typed.empty()) {
-    Say(context.Session, kNoCourseName);
+    Say(context.Doc.Canvas, kNoCourseName);
     return;
   }
   if (Trim(editor.ChosenPageFile).empty()) {
-    Say(context.Session, kNoPageChosen);
+    Say(context.Doc.Canvas, kNoPageChosen);
     return;
   }
   Course& course = editor.EditorCourse;
@@ -194,7 +194,7 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
   if (name.empty()) return false;
   editor.NameBox = name;
   const std::string folder =
-      CourseFolderFor(editor, name.substr(0, name.size() - kCourseExtension.size()), context.Session);
+      CourseFolderFor(editor, name.substr(0, name.size() - kCourseExtension.size()), context.Doc.Canvas);
   if (folder.empty()) return false;
   editor.CourseFolder = folder;
 
@@ -203,7 +203,7 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
   FitPages(course);
   const int count = StoredPageCount(course);
   if (count == 0) {
-    Say(context.Session, kNoPages);
+    Say(context.Doc.Canvas, kNoPages);
     HidePageControls(context);
     return false;
   }
@@ -218,15 +218,15 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
     stored.Pages[i] = FileNameOf(course.Pages[i]);
   }
   if (!failures.empty()) {
-    SayError(context.Session, "The pages could not be copied beside the courseware:\n" + failures);
+    SayError(context.Doc.Canvas, "The pages could not be copied beside the courseware:\n" + failures);
     return false;
   }
   stored.CourseName = path;
   if (Status written = WriteCourseFile(path, stored); !written.Ok()) {
     if (written.Code() == StatusCode::kReadOnly) {
-      Say(context.Session, kReadOnlyFile);
+      Say(context.Doc.Canvas, kReadOnlyFile);
     } else {
-      SayError(context.Session, written.Error());
+      SayError(context.Doc.Canvas, written.Error());
     }
     return false;
   }

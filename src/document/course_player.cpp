@@ -1,6 +1,7 @@
 #include "document/course_player.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "animation/log_reading.h"
 #include "animation/playback.h"
@@ -31,9 +32,7 @@ constexpr int kUiMovedAway = 41;
 // While auto play holds a page its animation may play this far.
 constexpr int kAutoPlayStepLimit = 5;
 
-PageOpening Opening(CourseContext& c) {
-  return {c.Session, c.Playback, c.Media, c.Document, c.Window};
-}
+CanvasSession& Session(CourseContext& c) { return c.Doc.Canvas; }
 
 void SetAutoPlay(CourseContext& c, bool on) {
   c.Player.AutoPlay = on;
@@ -44,10 +43,10 @@ void SetAutoPlay(CourseContext& c, bool on) {
 bool HasLog(const CanvasSession& session) { return !IsBlankLog(session.ActionLog); }
 
 void StopPagePlayback(CourseContext& c) {
-  SetPlaybackTimer(c.Playback, false);
-  c.Session.AnimationState = kAnimationIdle;
-  c.Playback.StepIndex = 0;
-  c.Session.ActionLog.clear();
+  SetPlaybackTimer(c.Doc.Player, false);
+  Session(c).AnimationState = kAnimationIdle;
+  c.Doc.Player.StepIndex = 0;
+  Session(c).ActionLog.clear();
 }
 
 // Moves to `page` (already wrapped) and shows it.
@@ -59,16 +58,35 @@ void TurnTo(CourseContext& c, int page) {
   (void)OpenPage(c, c.Player.OpenCourse.Pages[page]);
   c.Player.PageLabel = PageLabelText(page, StoredPageCount(c.Player.OpenCourse));
   c.Window.PageControlsChanged();
-  RedrawCanvas(c.Session);
-  ResetCanvasState(c.Session.State, c.Session.Surface);
+  RedrawCanvas(Session(c));
+  ResetCanvasState(Session(c).State, Session(c).Surface);
 }
 
 std::string Bracketed(const std::string& path) { return " [" + FileTitle(path) + "] "; }
+
+// The pattern's own opening took the log by the open dialog's rule, which
+// turns a log without its final ";" into note text; a page keeps it a log.
+void KeepPageLog(CourseContext& c, const std::string& log, const std::string& note) {
+  CanvasSession& session = Session(c);
+  if (session.ActionLog == log) return;
+  session.ActionLog = log;
+  session.CurrentDrawing.NoteText = note;
+  c.Doc.Desk.SetNoteText(note);
+  c.Doc.Player.PlaybackLines = {"0"};
+  if (!IsBlankLog(log)) c.Doc.Player.RecordStartDrawing = session.CurrentDrawing;
+  SettleAnimation(session, c.Doc.Player);
+}
 
 }  // namespace
 
 std::string PageLabelText(int page, int count) {
   return std::to_string(page) + " of " + std::to_string(count);
+}
+
+std::string PageLog(const Drawing& page) {
+  if (!page.ActionLog.empty()) return page.ActionLog;
+  if (page.Shapes.empty() || page.Shapes[0].Vertices.empty()) return {};
+  return page.Shapes[0].Vertices[0].Name;
 }
 
 void StartCourse(CourseContext& context, const Course& course, const std::string& folder,
@@ -77,15 +95,16 @@ void StartCourse(CourseContext& context, const Course& course, const std::string
   CloseCourse(context);
   player.OpenCourse = course;
   if (nameBlank) {
-    Say(context.Session, kNoCourseName);
+    Say(Session(context), kNoCourseName);
     return;
   }
   const int count = StoredPageCount(course);
   if (count <= 0) {
-    Say(context.Session, kNoPages);
+    Say(Session(context), kNoPages);
     HidePageControls(context);
     return;
   }
+  player.OpenCourse.Pages.resize(static_cast<std::size_t>(count) + 1);
   for (int i = 1; i <= count; ++i) {
     player.OpenCourse.Pages[i] = ResolveStoredName(folder, course.Pages[i]);
   }
@@ -101,12 +120,12 @@ void StartCourse(CourseContext& context, const Course& course, const std::string
   }
   context.Window.PageControlsChanged();
   context.Window.HideEditor();
-  RedrawCanvas(context.Session);
-  ResetCanvasState(context.Session.State, context.Session.Surface);
+  RedrawCanvas(Session(context));
+  ResetCanvasState(Session(context).State, Session(context).Surface);
 }
 
 bool OpenPage(CourseContext& context, const std::string& path) {
-  const CanvasSession& session = context.Session;
+  const CanvasSession& session = Session(context);
   const std::string file = FindFileIgnoringCase(path);
   std::error_code error;
   const std::string folder = FolderOf(file);
@@ -131,7 +150,7 @@ bool OpenPage(CourseContext& context, const std::string& path) {
     return false;
   }
   if (*offset == 0) Say(session, kOldVersion);
-  Result<Drawing> page = ReadPatternRecord(file, *offset);
+  Result<Drawing> page = ReadPatternRecord(file, *offset, context.Doc.TextCodePage);
   if (!page.Ok()) {
     Say(session, kDamagedPage, Bracketed(path));
     return false;
@@ -140,24 +159,36 @@ bool OpenPage(CourseContext& context, const std::string& path) {
     Say(session, kEmptyPage, Bracketed(path));
     return false;
   }
-  PageOpening opening = Opening(context);
-  OpenPatternAsPage(opening, std::move(*page), file);
-  context.Window.SetCaption(UiText(session.Language, kUiCourseCaption) + " [" +
-                            FileTitle(context.Player.OpenCourse.CourseName) + "]" + " -- [" +
-                            FileTitle(file) + "]");
+  if (page->LabelCount < 0) page->LabelCount = 0;
+  const std::string log = PageLog(*page);
+  const std::string note = page->NoteText;
+  page->ActionLog = log;
+
+  // Opening a pattern closes the courseware first; this pattern is its page.
+  Document& doc = context.Doc;
+  auto isOpen = std::exchange(doc.Course.IsOpen, nullptr);
+  context.Player.OpeningPage = true;
+  OpenPattern(doc, std::move(*page), file);
+  context.Player.OpeningPage = false;
+  doc.Course.IsOpen = std::move(isOpen);
+
+  KeepPageLog(context, log, note);
+  doc.Desk.SetCaption(UiText(session.Language, kUiCourseCaption) + " [" +
+                      FileTitle(context.Player.OpenCourse.CourseName) + "]" + " -- [" +
+                      FileTitle(file) + "]");
   return true;
 }
 
 void NextPage(CourseContext& context) {
   const int count = StoredPageCount(context.Player.OpenCourse);
-  if (count == 0) return;
+  if (count == 0 || context.Player.CurrentPage == 0) return;
   const int page = context.Player.CurrentPage + 1;
   TurnTo(context, page > count ? 1 : page);
 }
 
 void PreviousPage(CourseContext& context) {
   const int count = StoredPageCount(context.Player.OpenCourse);
-  if (count == 0) return;
+  if (count == 0 || context.Player.CurrentPage == 0) return;
   const int page = context.Player.CurrentPage - 1;
   TurnTo(context, page < 1 ? count : std::min(page, count));
 }
@@ -168,7 +199,7 @@ void ToggleAutoPlay(CourseContext& context) {
   } else {
     SetAutoPlay(context, true);
     context.Player.AutoPlayStart = context.Window.Now();
-    if (HasLog(context.Session)) StartPlayback(context.Session, context.Playback);
+    if (HasLog(Session(context))) StartPlayback(Session(context), context.Doc.Player);
   }
   context.Window.PageControlsChanged();
 }
@@ -177,28 +208,36 @@ void AutoPlayTick(CourseContext& context) {
   CoursePlayer& player = context.Player;
   if (!player.AutoPlay) return;
   if (context.Window.Now() - player.AutoPlayStart <= kAutoPlaySeconds) return;
-  if (context.Playback.StepIndex >= kAutoPlayStepLimit) return;
+  if (context.Doc.Player.StepIndex >= kAutoPlayStepLimit) return;
   NextPage(context);
-  if (HasLog(context.Session)) StartPlayback(context.Session, context.Playback);
+  if (HasLog(Session(context))) StartPlayback(Session(context), context.Doc.Player);
   player.AutoPlayStart = context.Window.Now();
+}
+
+void StopAutoPlay(CourseContext& context) {
+  if (!context.Player.AutoPlay) return;
+  SetAutoPlay(context, false);
+  context.Window.PageControlsChanged();
 }
 
 void CloseCourse(CourseContext& context) {
   CoursePlayer& player = context.Player;
   SetAutoPlay(context, false);
-  context.Window.ClearCanvas();
+  ClearCanvas(context.Doc);
+  Session(context).CurrentDrawing.BackColor = kWhite;
   player.ButtonsShown = false;
   player.LabelShown = false;
   context.Window.PageControlsChanged();
   context.Window.ClearHelpBox();
-  context.Window.ShowNote("");
-  context.Session.Editor.Text.clear();
-  context.Session.Editor.Visible = false;
-  if (context.Session.Hooks.EditorChanged) context.Session.Hooks.EditorChanged();
+  context.Doc.Desk.SetNoteText("");
+  Session(context).Editor.Text.clear();
+  Session(context).Editor.Visible = false;
+  if (Session(context).Hooks.EditorChanged) Session(context).Hooks.EditorChanged();
   if (context.Media != nullptr) CloseCourseMedia(*context.Media);
-  context.Document.PatternPath.clear();
-  context.Window.SetCaption(UiText(context.Session.Language, kUiNewPattern));
+  context.Doc.PatternPath.clear();
+  context.Doc.Desk.SetCaption(UiText(Session(context).Language, kUiNewPattern));
   player.CurrentPage = 0;
+  RedrawCanvas(Session(context));
 }
 
 void HidePageControls(CourseContext& context) {

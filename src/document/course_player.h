@@ -1,13 +1,15 @@
 // The courseware open in the main window: its pages shown one at a time on
 // the canvas, stepped with "<" (Command5) and ">" (Command4), counted in the
 // label Label2, and turned by themselves with Command8 ("Auto"/"Stop")
-// driven by the timer Timer2.
+// driven by the timer Timer2. A page is a whole pattern, opened as the open
+// dialog opens one; the ordinary save commands write it back to its file.
 #pragma once
 
 #include <string>
 
-#include "document/page_opening.h"
+#include "document/pattern_document.h"
 #include "model/course_file.h"
+#include "shell/media_session.h"
 
 namespace vz {
 
@@ -19,6 +21,9 @@ struct CoursePlayer {
   int CurrentPage = 0;  // 1-based; 0 = no courseware open
   bool AutoPlay = false;
   double AutoPlayStart = 0;  // when the current page was reached under auto play
+  // Set while a page is being opened: its clip lies over the canvas, which
+  // stays shown, where a pattern's clip would replace it.
+  bool OpeningPage = false;
 
   // The page controls as they show.
   bool ButtonsShown = false;  // Command4, Command5, Command8
@@ -27,28 +32,24 @@ struct CoursePlayer {
   std::string AutoCaption = "Auto";
 };
 
-// What the player asks of the window besides what a page needs.
-class CourseWindow : public PageWindow {
+// What the player asks of the window besides the document's desk.
+class CourseWindow {
  public:
+  virtual ~CourseWindow() = default;
   // Seconds on a clock that never runs backwards; only differences count.
   virtual double Now() const = 0;
   virtual void SetAutoTimer(bool running) = 0;  // Timer2
   // The player's page controls changed: show them as CoursePlayer says.
   virtual void PageControlsChanged() = 0;
-  virtual void SetCaption(const std::string& text) = 0;  // the main window's
-  virtual void ClearHelpBox() = 0;                         // Text1
-  // The document's reset of every pattern state (and the canvas redrawn).
-  virtual void ClearCanvas() = 0;
+  virtual void ClearHelpBox() = 0;  // Text1
   virtual void HideEditor() = 0;
 };
 
 struct CourseContext {
   CoursePlayer& Player;
-  CanvasSession& Session;
-  Animation& Playback;
-  MediaSession* Media = nullptr;
-  PageDocument& Document;
+  Document& Doc;
   CourseWindow& Window;
+  MediaSession* Media = nullptr;  // the music list goes back to "None"
 };
 
 // The editor's open button: closes what was shown, then shows page 1 of
@@ -60,16 +61,22 @@ void StartCourse(CourseContext& context, const Course& course, const std::string
 // were, when it cannot be shown (messages 30, 31, 32 and 35); message 34
 // warns of a page of an older version, which is then read from byte 0.
 bool OpenPage(CourseContext& context, const std::string& path);
-void NextPage(CourseContext& context);      // Command4, and auto play
-void PreviousPage(CourseContext& context);  // Command5
+void NextPage(CourseContext& context);        // Command4, and auto play
+void PreviousPage(CourseContext& context);    // Command5
 void ToggleAutoPlay(CourseContext& context);  // Command8
 void AutoPlayTick(CourseContext& context);    // Timer2
 // Close_Course, and before another pattern or courseware takes the canvas.
 void CloseCourse(CourseContext& context);
 // The editor's messages 26 and 27 take the page controls away.
 void HidePageControls(CourseContext& context);
+// Auto play off, as clearing the canvas wants it.
+void StopAutoPlay(CourseContext& context);
 
 // "n of m".
 std::string PageLabelText(int page, int count);
+
+// The log a page plays: its own field, or for a page of an earlier version
+// whose field is empty, the name of shape slot 0's header vertex.
+std::string PageLog(const Drawing& page);
 
 }  // namespace vz

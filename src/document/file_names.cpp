@@ -35,14 +35,6 @@ bool FindEntryIgnoringCase(const fs::path& folder, const std::string& name, fs::
 
 }  // namespace
 
-std::string FileTitle(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = name.find('.');
-  if (dot != std::string::npos) name.resize(dot);
-  return name;
-}
-
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;

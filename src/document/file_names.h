@@ -6,11 +6,9 @@
 
 #include <string>
 
-namespace vz {
+#include "document/pattern_document.h"  // FileTitle
 
-// The text after the last "/" or "\", cut before its first ".": the title
-// captions and lists show ("lesson" for "/a/lesson.vzc").
-std::string FileTitle(const std::string& path);
+namespace vz {
 
 // folder + "/" + name, without doubling a separator; the name alone when the
 // folder is empty.
