@@ -96,6 +96,8 @@ Result<Course> DecodeCourse(ByteReader& in, const TextCodec& codec) {
       return Status::Failure("Pages: array lower bound " + std::to_string(lowerBound) +
                              ", expected 0");
     }
+    // Element 0 is always stored; an array without it is no course's.
+    if (count == 0) return Status::Failure("Pages: array of no elements");
     pages.resize(static_cast<std::size_t>(count));
     for (std::string& page : pages) {
       if (!ReadString(in, page)) return Early(in, "Pages");

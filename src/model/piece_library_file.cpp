@@ -221,6 +221,18 @@ LibraryEntries SplitLibraryEntries(std::string_view bytes, const TextCodec& code
                                    record.Failure().Code());
       break;
     }
+    // Only an entry that writes back to its own bytes is listed; anything
+    // else (an empty array stored with a dimension) stays raw, so joining
+    // the split always gives the same file.
+    ByteWriter again;
+    again.I16(entry.ShapeCountCopy);
+    again.I16(entry.GroupCountCopy);
+    if (!EncodeDrawing(*record, codec, again).Ok() ||
+        again.Buffer() != bytes.substr(position, in.Position() - position)) {
+      split.Stop = Status::Failure("entry " + std::to_string(split.Entries.size() + 1) +
+                                   ": stored in a form that does not write back the same");
+      break;
+    }
     entry.Record = std::move(*record);
     split.Entries.push_back(std::move(entry));
     position = in.Position();
