@@ -12,6 +12,9 @@
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_widget.h"
+#include "platform/course_wiring.h"
+#include "platform/library_wiring.h"
+#include "platform/page_desk.h"
 #include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
 #include "platform/note_box.h"
@@ -73,6 +76,40 @@ void MainWindow::WireTools() {
   media_ = new MediaWiring(session_, MediaControlsOf(controls_), *commands_,
                            DesktopMediaFolders(programFolder_), host_,
                            [this] { return settings_.Language; }, this);
+  WireDocuments(animation);
+}
+
+void MainWindow::WireDocuments(AnimationWiring* animation) {
+  pageDesk_ = new PageDesk(*this, *media_, controls_.Text2);
+  document_ = std::make_unique<Document>(session_, animation->State(), *pageDesk_);
+  library_ = new LibraryWiring(*this, session_);
+  course_ = new CourseWiring(*this, *document_, &media_->Media());
+  pageDesk_->OpeningPage = [this] { return course_->Player().OpeningPage; };
+  document_->CanvasCleared = [this] { library_->CanvasCleared(); };
+  auto follow = [this, animation] {
+    animation->SyncButtons();
+    wiring_->SyncControls();
+  };
+  connect(pageDesk_, &PageDesk::sessionChanged, this, follow);
+  connect(library_, &LibraryWiring::canvasChanged, this, follow);
+  connect(course_, &CourseWiring::canvasChanged, this, follow);
+  AddStateSource([this] {
+    const PieceLibrary& l = library_->Library();
+    const CoursePlayer& p = course_->Player();
+    return QStringList{
+        QString("library=%1").arg(QString::fromStdString(l.LibraryPath)),
+        QString("library pieces=%1 current=%2").arg(PieceCount(l)).arg(l.CurrentPiece),
+        QString("course page=%1 of %2 auto=%3")
+            .arg(p.CurrentPage)
+            .arg(StoredPageCount(p.OpenCourse))
+            .arg(p.AutoPlay ? 1 : 0)};
+  });
+}
+
+QStringList MainWindow::ExtraState() const {
+  QStringList lines;
+  for (const auto& source : stateSources_) lines << source();
+  return lines;
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -81,7 +118,12 @@ void MainWindow::AfterCanvasEvent() {
   if (QWidget* canvas = Canvas(); canvas != nullptr && !canvas->hasFocus()) canvas->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The courseware's hooks live in the document: they go first.
+  delete course_;
+  delete library_;
+  document_.reset();
+}
 
 QAbstractButton* MainWindow::ToolButton(int button) const {
   return qobject_cast<QAbstractButton*>(controls_.Widget({ControlArray::Command10, button}));
