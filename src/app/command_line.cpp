@@ -101,6 +101,13 @@ const std::vector<CommandSpec>& Commands() {
         {"--gif", "OUT.gif", "writes a looping animated GIF"},
         kSize},
        RunPlay},
+      {"export-course",
+       "FILE.vzc",
+       1,
+       "writes a courseware as a web page that works offline: a slideshow of its pages, "
+       "with an animation for each page that has one, and the notes",
+       {{"-o", "DIR", "the folder for index.html (made when missing)"}, kSize},
+       RunExportCourse},
   };
   return commands;
 }
