@@ -88,8 +88,8 @@ header { padding: 10px 16px; background: #2d5f8b; color: white; font-size: 1.3em
 main { max-width: 960px; margin: 12px auto; padding: 0 10px; }
 .page { display: none; }
 .page.shown { display: block; }
-.page img { width: 100%; height: auto; background: white; border: 1px solid #999;
-            image-rendering: auto; }
+.page img { display: block; max-width: 100%; max-height: 72vh; height: auto; margin: 0 auto;
+            background: white; border: 1px solid #999; }
 .page h2 { font-size: 1.1em; margin: 6px 0; }
 .note { white-space: pre-wrap; background: #fffbe6; border: 1px solid #d9c98a;
         padding: 8px; margin-top: 8px; }
