@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "platform/course_wiring.h"
+#include "platform/library_wiring.h"
 #include "platform/main_window.h"
 #include "platform/settings_dialog.h"
 #include "platform/state_dump.h"
@@ -85,6 +88,20 @@ int RunGui(int argc, char** argv) {
   if (screen != nullptr) window.setGeometry(screen->availableGeometry());
   platform::StateDump::FromEnvironment(window);
   window.showMaximized();
+  // A piece library or courseware named on the command line (what is left
+  // of argv once the toolkit took its own options) opens in the window.
+  if (argc > 1) {
+    const QString named = QFile::decodeName(argv[1]);
+    if (named.endsWith(".vzp", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, path = named.toStdString()] {
+        window.Library().OpenFile(path);
+      });
+    } else if (named.endsWith(".vzc", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, path = named.toStdString()] {
+        window.Course().PlayFile(path);
+      });
+    }
+  }
   if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr)
     window.windowHandle()->installEventFilter(new StartupProbe(&window));
   return app.exec();

@@ -1,5 +1,6 @@
 #include "platform/course_wiring.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,17 @@ CourseWiring::CourseWiring(MainWindow& window, Document& doc, MediaSession* medi
 
 CourseWiring::~CourseWiring() {
   doc_.Course = CourseHooks{};
+}
+
+void CourseWiring::PlayFile(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  editor_.CourseFolder = file.absolutePath().toStdString();
+  editor_.PageFolder = editor_.CourseFolder;
+  CourseContext c = Context();
+  LoadCourse(editor_, c, file.fileName().toStdString());
+  if (StoredPageCount(editor_.EditorCourse) == 0) return;  // message 35 was shown
+  PlayCourse(editor_, c);
+  emit canvasChanged();
 }
 
 CourseContext CourseWiring::Context() { return CourseContext{player_, doc_, *this, media_}; }

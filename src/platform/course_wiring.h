@@ -27,6 +27,9 @@ class CourseWiring : public QObject, public CourseWindow {
   CourseEditor& Editor() { return editor_; }
   CourseEditorDialog* EditorDialog() const { return dialog_; }
   CourseContext Context();
+  // A courseware named from outside (the command line): read into the editor
+  // from its own folder and started, as the editor's open button would.
+  void PlayFile(const std::string& path);
 
   // CourseWindow
   double Now() const override;

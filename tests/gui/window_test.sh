@@ -59,13 +59,14 @@ pass() { echo "ok: $*"; }
 
 STATE="$WORK/state.txt"
 
-# Starts the program with a stored 5:4 simplified setting, so no dialog asks.
+# Starts the program with a stored 5:4 simplified setting, so no dialog asks;
+# arguments go to the program.
 start_program() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config/VZ_Kit"
   printf '\x00\x00\xa0\x3f' >"$WORK/config/VZ_Kit/RofScr.vzd"  # 1.25
   XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
-    "$VZKIT" >"$WORK/program.log" 2>&1 &
+    "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   wait_for '^place Picture1=' || { cat "$WORK/program.log"; return 1; }
 }
@@ -264,6 +265,13 @@ test_courseware() {
   click File_Menu && click Close_Course
   wait_for '^course page=0 of 2 ' && ! grep -q '^place Command4=' "$STATE" &&
     pass "closing hides the page buttons" || fail "after closing: $(value_of course)"
+  stop_program
+
+  # Named on the command line, from the folder it was moved to.
+  mv "$WORK/lesson" "$WORK/moved"
+  start_program "$WORK/moved/lesson.vzc" || { fail "the window did not come up"; return; }
+  wait_for '^course page=1 of 2 ' && wait_for '^shape\(1\)=kind 0 points 4 fill 255 ' &&
+    pass "a courseware named on the command line plays" || fail "course: $(value_of course)"
   stop_program
 }
 
@@ -520,7 +528,7 @@ test_first_start_wide() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config"
   XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
-    "$VZKIT" >"$WORK/program.log" 2>&1 &
+    "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   local dialog
   dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^VZ_Kit$' 2>/dev/null)

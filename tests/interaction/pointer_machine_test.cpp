@@ -279,10 +279,11 @@ TEST_F(PointerMachineTest, LinkedShapesFollowWithTheirOutlinesToggledInXor) {
 }
 
 TEST_F(PointerMachineTest, ReleaseMarksThePatternChangedForTheDragsThatChangeIt) {
-  // Modes 1 to 8, 11, 12, 41 and 101 to 108 set the flag; 0, 9, 10, 20, 21,
-  // 22 and codes no press sets leave it alone.
-  const std::set<int> changing = {1,   2,   3,   4,   5,   6,   7,   8,  11,
-                                  12,  41,  101, 102, 103, 104, 105, 106, 107, 108};
+  // Modes 1 to 8, 11, 12, 41 and 101 to 108 set the flag, and so do the
+  // picture's move and resize (20, 21), which the saved file records; 0, 9,
+  // 10, 22 and codes no press sets leave it alone.
+  const std::set<int> changing = {1,  2,  3,  4,   5,   6,   7,   8,   11,  12,  20,
+                                  21, 41, 101, 102, 103, 104, 105, 106, 107, 108};
   for (int mode = 0; mode <= 120; ++mode) {
     session.Modified = false;
     state().DragMode = static_cast<DragModeCode>(mode);

@@ -228,12 +228,12 @@ TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
 // buttons of features not built yet are disabled; the built ones are not.
 TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
   using M = MenuItem;
-  for (M item :
-       {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint, M::Open_Course,
-        M::Close_Course, M::Open_Plg, M::ClosePlg, M::Pctin, M::PctOut})
+  for (M item : {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::ToClipBd, M::ToPrint,
+                 M::Pctin, M::PctOut})
     EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
   for (M item : {M::DelPatn, M::Exit, M::ShowTable, M::Presdn, M::C_Angle, M::EraseX, M::Erase,
-                 M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer})
+                 M::R1609, M::Tti, M::Intro, M::calculator, M::About, M::Mplyer, M::CloseMplyer,
+                 M::Open_Course, M::Close_Course, M::Open_Plg, M::ClosePlg})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
   // Grid, clear and the construction tools work; the editing and
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
   }
   const WindowControls& c = window->Controls();
   EXPECT_FALSE(c.Command9->isEnabled());
-  for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
+  for (QAbstractButton* button : c.Command3) EXPECT_TRUE(button->isEnabled());
   for (QAbstractButton* button : c.Command7) EXPECT_TRUE(button->isEnabled());
   EXPECT_TRUE(c.Command2[0]->isEnabled());
 
