@@ -4,7 +4,6 @@
 // atomically (with its flush to disk). Exporting a 20-page courseware as a
 // web page, half of its pages with an animation to play and encode.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

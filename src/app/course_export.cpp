@@ -9,7 +9,6 @@
 #include "animation/playback.h"
 #include "app/gif_writer.h"
 #include "app/render_setup.h"
-#include "document/course_player.h"
 #include "document/file_names.h"
 #include "interaction/canvas_session.h"
 #include "model/media_markers.h"
@@ -47,7 +46,7 @@ void RenderPage(Drawing drawing, const std::string& folder, int width, int heigh
                 ExportedPage& page) {
   const MediaRefs media = TakeMediaMarkers(drawing, folder);
   if (drawing.LabelCount < 0) drawing.LabelCount = 0;
-  drawing.ActionLog = PageLog(drawing);
+  TakeLegacyPageLog(drawing);
 
   QtSurface surface(width, height);
   QuietHost host;
@@ -150,13 +149,25 @@ std::string HtmlEscape(const std::string& text) {
   out.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      case '\r': break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      case '\r':
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -186,8 +197,12 @@ std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>" + heading + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n"
-      "<header>" + heading + "</header>\n<main>\n<nav><button id=\"previous\" "
+      "<title>" +
+      heading + "</title>\n<style>" + kStyle +
+      "</style>\n</head>\n<body>\n"
+      "<header>" +
+      heading +
+      "</header>\n<main>\n<nav><button id=\"previous\" "
       "title=\"&larr;\">&lt;</button><button id=\"next\" title=\"&rarr;\">&gt;</button>"
       "<span id=\"counter\"></span></nav>\n";
   for (std::size_t i = 0; i < pages.size(); ++i) {

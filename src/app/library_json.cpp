@@ -131,7 +131,8 @@ Json CourseToJson(const Course& course, const std::string& trailing) {
   // No array at all is null, as in a pattern's JSON.
   Json pages = course.Pages.empty() ? Json() : Json::array();
   for (const std::string& page : course.Pages) pages.push_back(page);
-  Json json{{"CourseName", course.CourseName}, {"Pages", std::move(pages)},
+  Json json{{"CourseName", course.CourseName},
+            {"Pages", std::move(pages)},
             {"PageCount", course.PageCount}};
   if (!trailing.empty()) json[kTrailing] = HexText(trailing);
   return json;

@@ -39,7 +39,8 @@ void ShowCount(CourseEditor& editor) {
 void ListTitles(CourseEditor& editor) {
   editor.PageList.clear();
   const Course& course = editor.EditorCourse;
-  for (int i = 1; i <= StoredPageCount(course); ++i) editor.PageList.push_back(FileTitle(course.Pages[i]));
+  for (int i = 1; i <= StoredPageCount(course); ++i)
+    editor.PageList.push_back(FileTitle(course.Pages[i]));
   ShowCount(editor);
 }
 
@@ -155,8 +156,8 @@ void AddPage(CourseEditor& editor, CourseContext& context) {
   Course& course = editor.EditorCourse;
   const int count = StoredPageCount(course);
   if (count >= 32767) return;
-  course.CourseName =
-      JoinPath(editor.CourseFolder, EndsWith(typed, kCourseExtension) ? typed : typed + kCourseExtension);
+  course.CourseName = JoinPath(
+      editor.CourseFolder, EndsWith(typed, kCourseExtension) ? typed : typed + kCourseExtension);
   FitPages(course);
   const int after = std::clamp(editor.SelectedPageIndex, -1, count - 1);
   course.Pages.insert(course.Pages.begin() + after + 2, editor.ChosenPageFile);
@@ -193,8 +194,8 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
   const std::string name = TypedCourseName(editor, context);
   if (name.empty()) return false;
   editor.NameBox = name;
-  const std::string folder =
-      CourseFolderFor(editor, name.substr(0, name.size() - kCourseExtension.size()), context.Doc.Canvas);
+  const std::string folder = CourseFolderFor(
+      editor, name.substr(0, name.size() - kCourseExtension.size()), context.Doc.Canvas);
   if (folder.empty()) return false;
   editor.CourseFolder = folder;
 
@@ -218,7 +219,8 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
     stored.Pages[i] = FileNameOf(course.Pages[i]);
   }
   if (!failures.empty()) {
-    SayError(context.Doc.Canvas, "The pages could not be copied beside the courseware:\n" + failures);
+    SayError(context.Doc.Canvas,
+             "The pages could not be copied beside the courseware:\n" + failures);
     return false;
   }
   stored.CourseName = path;

@@ -20,9 +20,9 @@ struct CourseEditor {
   std::string ChosenCourseFile;  // the courseware file clicked in File2 or named in Text1
   int SelectedPageIndex = -1;    // the selected List1 row, 0-based; -1 = none
 
-  std::string PageFolder;    // Dir1, listed in File1 ("*.vzl")
-  std::string CourseFolder;  // Dir2, listed in File2 ("*.vzc")
-  std::string NameBox;       // Text1
+  std::string PageFolder;             // Dir1, listed in File1 ("*.vzl")
+  std::string CourseFolder;           // Dir2, listed in File2 ("*.vzc")
+  std::string NameBox;                // Text1
   std::vector<std::string> PageList;  // List1
   std::string PageCountText;          // Label5
 };

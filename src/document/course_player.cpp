@@ -83,12 +83,6 @@ std::string PageLabelText(int page, int count) {
   return std::to_string(page) + " of " + std::to_string(count);
 }
 
-std::string PageLog(const Drawing& page) {
-  if (!page.ActionLog.empty()) return page.ActionLog;
-  if (page.Shapes.empty() || page.Shapes[0].Vertices.empty()) return {};
-  return page.Shapes[0].Vertices[0].Name;
-}
-
 void StartCourse(CourseContext& context, const Course& course, const std::string& folder,
                  bool nameBlank) {
   CoursePlayer& player = context.Player;
@@ -141,7 +135,8 @@ bool OpenPage(CourseContext& context, const std::string& path) {
   if (*version == 0) {
     Say(session, kMissingOrEmpty);
     // What an earlier version left behind when it probed a missing page.
-    if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0) fs::remove(file, error);
+    if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0)
+      fs::remove(file, error);
     return false;
   }
   const std::optional<std::size_t> offset = RecordOffset(*version);
@@ -160,9 +155,9 @@ bool OpenPage(CourseContext& context, const std::string& path) {
     return false;
   }
   if (page->LabelCount < 0) page->LabelCount = 0;
-  const std::string log = PageLog(*page);
+  TakeLegacyPageLog(*page);
+  const std::string log = page->ActionLog;
   const std::string note = page->NoteText;
-  page->ActionLog = log;
 
   // Opening a pattern closes the courseware first; this pattern is its page.
   Document& doc = context.Doc;

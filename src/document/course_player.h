@@ -75,8 +75,4 @@ void StopAutoPlay(CourseContext& context);
 // "n of m".
 std::string PageLabelText(int page, int count);
 
-// The log a page plays: its own field, or for a page of an earlier version
-// whose field is empty, the name of shape slot 0's header vertex.
-std::string PageLog(const Drawing& page);
-
 }  // namespace vz

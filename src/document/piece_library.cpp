@@ -69,7 +69,8 @@ Result<Drawing> ReadEntry(const std::string& path, std::size_t start, std::size_
   ByteReader in(*bytes);
   Result<Drawing> piece = DecodePieceEntry(in, Codec());
   if (!piece.Ok()) return Status::Failure(path + ": " + piece.Error());
-  if (in.Remaining() != 0) return Status::Failure(path + ": the library changed since it was opened");
+  if (in.Remaining() != 0)
+    return Status::Failure(path + ": the library changed since it was opened");
   return piece;
 }
 
@@ -140,7 +141,8 @@ Drawing BuildPiece(const Drawing& drawing, const CanvasState& state) {
     piece.Groups[1] = group;
     piece.GroupCount = 1;
   } else if (state.DesignatedGroup == 0 && activeMembers > 0) {
-    for (int m = 1; m <= activeMembers; ++m) AddMember(piece, drawing, state.ActiveGroup.Members[m]);
+    for (int m = 1; m <= activeMembers; ++m)
+      AddMember(piece, drawing, state.ActiveGroup.Members[m]);
   } else if (state.DesignatedGroup == 0) {
     if (const Shape* shape = ShapeAtIndex(drawing, state.DesignatedShape)) {
       piece.Shapes.push_back(*shape);
@@ -272,9 +274,10 @@ void StorePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& wi
     Say(session, kNothingDesignated);
     return;
   }
-  const bool stored = Rewrite(library, session, [&](std::string_view bytes, const LibraryScan& scan) {
-    return AppendPiece(bytes, scan, piece, Codec());
-  });
+  const bool stored =
+      Rewrite(library, session, [&](std::string_view bytes, const LibraryScan& scan) {
+        return AppendPiece(bytes, scan, piece, Codec());
+      });
   if (!stored) return;
   library.LibraryPiece = piece;
   library.CurrentPiece = PieceCount(library);
@@ -298,9 +301,10 @@ void DeletePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& w
     }
     return;
   }
-  const bool removed = Rewrite(library, session, [&](std::string_view bytes, const LibraryScan& scan) {
-    return RemovePiece(bytes, scan, k, Codec());
-  });
+  const bool removed =
+      Rewrite(library, session, [&](std::string_view bytes, const LibraryScan& scan) {
+        return RemovePiece(bytes, scan, k, Codec());
+      });
   if (!removed) return;
   if (PieceCount(library) == 0) {
     library.CurrentPiece = 0;

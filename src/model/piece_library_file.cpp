@@ -66,8 +66,7 @@ void SetMark(std::string& bytes, std::size_t entryStart, std::int16_t mark) {
 
 Status Refusal(const LibraryScan& scan) {
   if (scan.End == LibraryEnd::kOldLayout) {
-    return Status::Failure("the library holds entries of an older layout",
-                           StatusCode::kOldLayout);
+    return Status::Failure("the library holds entries of an older layout", StatusCode::kOldLayout);
   }
   return Status::Failure(
       "the library cannot be changed: the entry behind its last piece cannot be read (" +
@@ -161,8 +160,7 @@ Result<std::string> AppendPiece(std::string_view bytes, const LibraryScan& scan,
   if (!scan.Writable()) return Refusal(scan);
   const int count = scan.PieceCount();
   if (count >= kMaxPieces) {
-    return Status::Failure("the library already holds " + std::to_string(kMaxPieces) +
-                           " pieces");
+    return Status::Failure("the library already holds " + std::to_string(kMaxPieces) + " pieces");
   }
   if (Status table = CheckTable(bytes, scan); !table.Ok()) return table;
   std::string out(bytes.substr(0, StartOf(scan, count + 1)));
@@ -216,9 +214,9 @@ LibraryEntries SplitLibraryEntries(std::string_view bytes, const TextCodec& code
     LibraryEntry entry;
     Result<Drawing> record = DecodeEntry(in, codec, entry.ShapeCountCopy, entry.GroupCountCopy);
     if (!record.Ok()) {
-      split.Stop = Status::Failure("entry " + std::to_string(split.Entries.size() + 1) + ": " +
-                                       record.Error(),
-                                   record.Failure().Code());
+      split.Stop = Status::Failure(
+          "entry " + std::to_string(split.Entries.size() + 1) + ": " + record.Error(),
+          record.Failure().Code());
       break;
     }
     // Only an entry that writes back to its own bytes is listed; anything

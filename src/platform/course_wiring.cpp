@@ -43,8 +43,7 @@ CourseWiring::CourseWiring(MainWindow& window, Document& doc, MediaSession* medi
   commands.Bind(MenuItem::Open_Course, [this] {
     if (dialog_ == nullptr) {
       dialog_ = new CourseEditorDialog(
-          editor_, [this] { return Context(); }, [this] { return doc_.Canvas.Language; },
-          &window_);
+          editor_, [this] { return Context(); }, [this] { return doc_.Canvas.Language; }, &window_);
     }
     dialog_->Present(player_);
   });
@@ -65,9 +64,7 @@ CourseWiring::CourseWiring(MainWindow& window, Document& doc, MediaSession* medi
   commands.Bind(Control::Command8, page(&ToggleAutoPlay));
 }
 
-CourseWiring::~CourseWiring() {
-  doc_.Course = CourseHooks{};
-}
+CourseWiring::~CourseWiring() { doc_.Course = CourseHooks{}; }
 
 void CourseWiring::PlayFile(const std::string& path) {
   const QFileInfo file(QString::fromStdString(path));

@@ -32,9 +32,9 @@ void PageDesk::SetNoteText(const std::string& text) {
 std::optional<std::string> PageDesk::ChooseSaveFile(const std::string& title,
                                                     const std::string& filter,
                                                     const std::string& suggestedPath) {
-  const QString chosen = QFileDialog::getSaveFileName(&window_, QString::fromStdString(title),
-                                                      QString::fromStdString(suggestedPath),
-                                                      DialogFilter(filter));
+  const QString chosen =
+      QFileDialog::getSaveFileName(&window_, QString::fromStdString(title),
+                                   QString::fromStdString(suggestedPath), DialogFilter(filter));
   if (chosen.isNull()) return std::nullopt;
   return chosen.toStdString();
 }

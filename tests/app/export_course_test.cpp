@@ -68,8 +68,8 @@ class ExportCourseTest : public ::testing::Test {
 };
 
 TEST_F(ExportCourseTest, WritesOneSelfContainedPage) {
-  const CommandRun run = Export({folder.File("lesson.vzc"), "-o", folder.File("web"), "--size",
-                                 "200x160"});
+  const CommandRun run =
+      Export({folder.File("lesson.vzc"), "-o", folder.File("web"), "--size", "200x160"});
   ASSERT_EQ(run.code, 0) << run.err;
   const std::string html = ReadBytes(folder.File("web/index.html"));
   EXPECT_EQ(Count(html, "<section class=\"page\""), 2u);

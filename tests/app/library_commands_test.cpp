@@ -95,7 +95,8 @@ TEST(LibraryDumpPack, AreExactInverses) {
     const CommandRun dumped = Invoke(RunDump, {folder.File(c.name)});
     ASSERT_EQ(dumped.code, 0) << dumped.err;
     WriteBytes(folder.File("in.json"), dumped.out);
-    const CommandRun packed = Invoke(RunPack, {folder.File("in.json"), folder.File(std::string("out-") + c.name)});
+    const CommandRun packed =
+        Invoke(RunPack, {folder.File("in.json"), folder.File(std::string("out-") + c.name)});
     ASSERT_EQ(packed.code, 0) << packed.err;
     EXPECT_EQ(ReadBytes(folder.File(std::string("out-") + c.name)), c.bytes);
   }
@@ -118,8 +119,9 @@ TEST(LibraryDumpPack, TheJsonNamesEntriesAndPages) {
   course.PageCount = 1;
   WriteBytes(folder.File("c.vzc"), CourseBytes(course));
   const auto json = nlohmann::json::parse(Invoke(RunDump, {folder.File("c.vzc")}).out);
-  EXPECT_EQ(json, nlohmann::json::parse(
-                      R"({"CourseName": "/a/lesson.vzc", "Pages": ["", "one.vzl"], "PageCount": 1})"));
+  EXPECT_EQ(json,
+            nlohmann::json::parse(
+                R"({"CourseName": "/a/lesson.vzc", "Pages": ["", "one.vzl"], "PageCount": 1})"));
 }
 
 TEST(LibraryDumpPack, BadInputSaysWhereAndWritesNothing) {
@@ -136,7 +138,8 @@ TEST(LibraryDumpPack, BadInputSaysWhereAndWritesNothing) {
       {"a drawing field missing", "o.vzp",
        R"({"Pieces": [{"ShapeCountCopy": 0, "GroupCountCopy": 0, "Drawing": {"PieceMark": 1}}]})",
        "Pieces[0].Drawing.ShapeCount: missing"},
-      {"odd trailing digits", "o.vzp", R"({"Pieces": [], "TrailingBytes": "abc"})", "TrailingBytes"},
+      {"odd trailing digits", "o.vzp", R"({"Pieces": [], "TrailingBytes": "abc"})",
+       "TrailingBytes"},
       {"a page count beyond the pages", "o.vzc",
        R"({"CourseName": "x", "Pages": ["", "a.vzl"], "PageCount": 2})", "PageCount"},
       {"a page that is no text", "o.vzc",

@@ -31,7 +31,9 @@ class FakeCourseWindow : public CourseWindow {
 
 class CoursewareTest : public DocumentTest {
  protected:
-  CoursewareTest() { doc.Course.IsOpen = [this] { return player.CurrentPage > 0; }; }
+  CoursewareTest() {
+    doc.Course.IsOpen = [this] { return player.CurrentPage > 0; };
+  }
 
   // A page with one square filled in `fill`, written as `name` in `dir`.
   std::string Page(const std::string& name, Color fill, const std::string& dir = "") {

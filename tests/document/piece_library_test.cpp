@@ -115,8 +115,9 @@ TEST_F(PieceLibraryTest, ThreeStoredPiecesAreMarkedAndOffsetInOrder) {
   const LibraryScan scan = Reopened();
   ASSERT_EQ(scan.PieceOffsets.size(), 5u);
   const std::int32_t entrySize = static_cast<std::int32_t>(bytes.size() / 3);
-  EXPECT_EQ(scan.PieceOffsets, (std::vector<std::int32_t>{3, 1, 1 + entrySize, 1 + 2 * entrySize,
-                                                         static_cast<std::int32_t>(bytes.size()) + 1}));
+  EXPECT_EQ(scan.PieceOffsets,
+            (std::vector<std::int32_t>{3, 1, 1 + entrySize, 1 + 2 * entrySize,
+                                       static_cast<std::int32_t>(bytes.size()) + 1}));
   EXPECT_EQ(StoredFills(), (std::vector<Color>{1, 2, 3}));
 }
 
@@ -241,7 +242,8 @@ TEST_F(PieceLibraryTest, ALabelPieceOpensAndFetchesBackInPlace) {
   label.FontSize = 240;
   label.Left = -16;
   label.Top = 12;
-  session.State.DesignatedLabel = static_cast<std::int16_t>(AddLabel(session.CurrentDrawing, label));
+  session.State.DesignatedLabel =
+      static_cast<std::int16_t>(AddLabel(session.CurrentDrawing, label));
   StorePiece(library, session, window);
 
   PieceLibrary again;
