@@ -1,5 +1,6 @@
 #include "platform/library_wiring.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 
 #include "platform/main_window.h"
 #include "platform/video_screen.h"
+#include "render/piece_drawing.h"
 
 namespace vz::platform {
 
@@ -22,10 +24,20 @@ LibraryWiring::LibraryWiring(MainWindow& window, CanvasSession& session)
   });
   commands.Bind({ControlArray::Command3, 1}, [this] { StorePiece(library_, session_, *this); });
   commands.Bind({ControlArray::Command3, 2}, [this] { DeletePiece(library_, session_, *this); });
+  if (QLabel* picture = window.Controls().Picture2) picture->installEventFilter(this);
   if (QScrollBar* bar = window.Controls().HScroll1) {
     connect(bar, &QScrollBar::valueChanged, this,
             [this](int value) { ShowPiece(library_, session_, *this, value); });
   }
+}
+
+bool LibraryWiring::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == window_.Controls().Picture2 &&
+      !library_.LibraryPath.empty()) {
+    DrawPiece(Pane(), library_.LibraryPiece);
+    PaneDrawn();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void LibraryWiring::OpenFile(const std::string& path) {

@@ -37,6 +37,10 @@ class LibraryWiring : public QObject, public LibraryWindow {
   // The canvas changed (a fetch): the controls follow the session.
   void canvasChanged();
 
+ protected:
+  // A pane of a new size (the side panel, the ratio) draws its piece again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   MainWindow& window_;
   CanvasSession& session_;
