@@ -156,7 +156,9 @@ TEST(LibraryDumpPack, BadInputSaysWhereAndWritesNothing) {
   }
 
   TempFolder folder;
-  WriteBytes(folder.File("cut.vzc"), std::string("\x05\x00ab", 4));
+  WriteBytes(folder.File("cut.vzc"), std::string("\x05\x00"
+                                                 "ab",
+                                                 4));
   const CommandRun dumped = Invoke(RunDump, {folder.File("cut.vzc")});
   EXPECT_EQ(dumped.code, 1);
   EXPECT_NE(dumped.err.find("cut.vzc"), std::string::npos);
