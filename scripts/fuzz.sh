@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh coverage [TARGET|all]      line coverage of the corpora
 #
 # Targets: pattern_file pattern_json action_log pattern_play link_descriptor
-# settings_file.
+# settings_file piece_library course_file.
 # Each run grows build-fuzz/corpus/TARGET; the checked-in seeds in
 # fuzz/corpus/TARGET and the inputs in fuzz/regressions/TARGET are read, never
 # written. An input that breaks a target lands in build-fuzz/crashes/TARGET/.
@@ -17,7 +17,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(pattern_file pattern_json action_log pattern_play link_descriptor settings_file)
+all_targets=(pattern_file pattern_json action_log pattern_play link_descriptor settings_file
+             piece_library course_file)
 mode=run
 if [ "${1:-}" = coverage ]; then
   mode=coverage

@@ -1,13 +1,39 @@
-// `vzkit pack [--codepage NAME] FILE.json OUT.vzl`: the inverse of dump.
+// `vzkit pack [--codepage NAME] FILE.json OUT`: the inverse of dump; the
+// output's extension (.vzl, .vzp or .vzc) says what the JSON describes.
 #include <fstream>
 #include <ostream>
 
 #include "app/command_line.h"
+#include "app/library_json.h"
 #include "app/pattern_json.h"
 #include "model/file_io.h"
 #include "model/pattern_file.h"
 
 namespace vz::app {
+namespace {
+
+Result<std::string> PatternFile(const nlohmann::ordered_json& json, const CodePage& page) {
+  const Result<PatternBytes> pattern = PatternFromJson(json);
+  if (!pattern.Ok()) return pattern.Failure();
+  return EncodePattern(pattern->Version, pattern->Record, page);
+}
+
+Result<std::string> LibraryFile(const nlohmann::ordered_json& json, const TextCodec& codec) {
+  const Result<LibraryEntries> library = LibraryFromJson(json);
+  if (!library.Ok()) return library.Failure();
+  return JoinLibraryEntries(*library, codec);
+}
+
+Result<std::string> CourseFile(const nlohmann::ordered_json& json, const TextCodec& codec) {
+  const Result<CourseJson> course = CourseFromJson(json);
+  if (!course.Ok()) return course.Failure();
+  ByteWriter out;
+  if (Status encoded = EncodeCourse(course->Record, codec, out); !encoded.Ok()) return encoded;
+  out.Bytes(course->Trailing);
+  return std::move(out.Buffer());
+}
+
+}  // namespace
 
 int RunPack(const Args& args, std::ostream&, std::ostream& err) {
   const CommandSpec& command = *FindCommand("pack");
@@ -33,9 +59,18 @@ int RunPack(const Args& args, std::ostream&, std::ostream& err) {
     err << "vzkit pack: " << input << ": " << e.what() << "\n";
     return 1;
   }
-  const Result<PatternBytes> pattern = PatternFromJson(json);
-  const Result<std::string> bytes =
-      pattern.Ok() ? EncodePattern(pattern->Version, pattern->Record, page) : pattern.Failure();
+  Result<std::string> bytes = Status::Failure("");
+  const FileKind kind = KindOfFile(output);
+  if (kind == FileKind::Pattern) {
+    bytes = PatternFile(json, page);
+  } else {
+    const TextCodec codec(page);
+    if (!codec.Usable().Ok()) {
+      bytes = codec.Usable();
+    } else {
+      bytes = kind == FileKind::Library ? LibraryFile(json, codec) : CourseFile(json, codec);
+    }
+  }
   if (!bytes.Ok()) {
     err << "vzkit pack: " << input << ": " << bytes.Error() << "\n";
     return 1;

@@ -67,16 +67,17 @@ std::string OptionUsage(const OptionSpec& option) {
 const std::vector<CommandSpec>& Commands() {
   static const std::vector<CommandSpec> commands = {
       {"dump",
-       "FILE.vzl",
+       "FILE.vzl|FILE.vzp|FILE.vzc",
        1,
-       "prints a pattern file as JSON",
+       "prints a pattern, piece library or courseware file as JSON",
        {{"--metrics", nullptr, "adds centre, perimeter, area and curve length of each shape"},
         kCodePage},
        RunDump},
       {"pack",
-       "FILE.json OUT.vzl",
+       "FILE.json OUT.vzl|OUT.vzp|OUT.vzc",
        2,
-       "writes the pattern a JSON document describes (the inverse of dump)",
+       "writes the pattern, piece library or courseware a JSON document describes (the inverse "
+       "of dump)",
        {kCodePage},
        RunPack},
       {"render",
@@ -102,8 +103,22 @@ const std::vector<CommandSpec>& Commands() {
         {"--table", "OUT.csv", "writes the measurement table after the replay"},
         kSize},
        RunPlay},
+      {"export-course",
+       "FILE.vzc",
+       1,
+       "writes a courseware as a web page that works offline: a slideshow of its pages, "
+       "with an animation for each page that has one, and the notes",
+       {{"-o", "DIR", "the folder for index.html (made when missing)"}, kSize},
+       RunExportCourse},
   };
   return commands;
+}
+
+FileKind KindOfFile(const std::string& path) {
+  const std::string lower = Lower(path);
+  if (EndsWith(lower, ".vzp")) return FileKind::Library;
+  if (EndsWith(lower, ".vzc")) return FileKind::Course;
+  return FileKind::Pattern;
 }
 
 const CommandSpec* FindCommand(const std::string& name) {

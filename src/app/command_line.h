@@ -34,6 +34,11 @@ struct CommandSpec {
 const std::vector<CommandSpec>& Commands();
 const CommandSpec* FindCommand(const std::string& name);
 
+// What a file holds, by its extension (any letter case): ".vzp" a piece
+// library, ".vzc" a courseware, anything else a pattern.
+enum class FileKind { Pattern, Library, Course };
+FileKind KindOfFile(const std::string& path);
+
 // "usage: vzkit play FILE.vzl [--lines N] ..." with a line break.
 std::string UsageLine(const CommandSpec& command);
 

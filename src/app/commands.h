@@ -14,6 +14,7 @@ int RunDump(const Args& args, std::ostream& out, std::ostream& err);
 int RunPack(const Args& args, std::ostream& out, std::ostream& err);
 int RunRender(const Args& args, std::ostream& out, std::ostream& err);
 int RunPlay(const Args& args, std::ostream& out, std::ostream& err);
+int RunExportCourse(const Args& args, std::ostream& out, std::ostream& err);
 
 // Starts the window; argc/argv go to the toolkit.
 int RunGui(int argc, char** argv);

@@ -12,6 +12,8 @@
 
 #include "app/commands.h"
 #include "platform/document_wiring.h"
+#include "platform/course_wiring.h"
+#include "platform/library_wiring.h"
 #include "platform/main_window.h"
 #include "platform/settings_dialog.h"
 #include "platform/state_dump.h"
@@ -90,10 +92,18 @@ int RunGui(int argc, char** argv) {
   // The toolkit has taken its own options out of argv: what is left names a
   // document to open, as the desktop passes a double-clicked file.
   if (argc > 1) {
-    const QString document = QFile::decodeName(argv[1]);
-    if (document.endsWith(".vzl", Qt::CaseInsensitive)) {
-      QTimer::singleShot(0, &window, [&window, pattern = document.toStdString()] {
-        window.Documents().OpenFromOutside(pattern);
+    const QString named = QFile::decodeName(argv[1]);
+    if (named.endsWith(".vzl", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, path = named.toStdString()] {
+        window.Documents().OpenFromOutside(path);
+      });
+    } else if (named.endsWith(".vzp", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, path = named.toStdString()] {
+        window.Library().OpenFile(path);
+      });
+    } else if (named.endsWith(".vzc", Qt::CaseInsensitive)) {
+      QTimer::singleShot(0, &window, [&window, path = named.toStdString()] {
+        window.Course().PlayFile(path);
       });
     }
   }

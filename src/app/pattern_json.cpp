@@ -69,9 +69,14 @@ class JsonReader {
     if (!Int(root, "FormatVersion", version)) return false;
     const Json* drawing = Field(root, "Drawing");
     if (drawing == nullptr) return false;
-    if (!drawing->is_object()) return Fail("Drawing", "expected an object");
-    path_ = "Drawing";
-    const Json& j = *drawing;
+    return ReadDrawing(*drawing, "Drawing", d);
+  }
+
+  // The object `j` found at `where` ("Pieces[2].Drawing").
+  bool ReadDrawing(const Json& j, const std::string& where, Drawing& d) {
+    path_.clear();
+    if (!j.is_object()) return Fail(where.c_str(), "expected an object");
+    path_ = where;
     return Int(j, "PieceMark", d.PieceMark) && Int(j, "ShapeCount", d.ShapeCount) &&
            Array(j, "Shapes", d.Shapes,
                  [this](const Json& e, Shape& s) { return ReadShape(e, s); }) &&
@@ -325,6 +330,19 @@ std::string JsonText(const Json& json) {
 }
 
 Json PatternToJson(std::int16_t version, const Drawing& d, bool withMetrics) {
+  return Json{{"FormatVersion", version}, {"Drawing", DrawingToJson(d, withMetrics)}};
+}
+
+Result<Drawing> DrawingFromJson(const Json& json, const std::string& where) {
+  JsonReader reader;
+  Drawing drawing;
+  if (!reader.ReadDrawing(json, where, drawing)) return Status::Failure(reader.Error());
+  if (const Status counts = CheckCounts(drawing); !counts.Ok())
+    return Status::Failure(where + "." + counts.Error());
+  return drawing;
+}
+
+Json DrawingToJson(const Drawing& d, bool withMetrics) {
   Json shapes = ArrayJson(d.Shapes, ShapeJson);
   if (withMetrics) {
     for (int i = 1; i <= ItemCount(d.ShapeCount, d.Shapes); ++i) {
@@ -342,7 +360,7 @@ Json PatternToJson(std::int16_t version, const Drawing& d, bool withMetrics) {
                {"ActionLog", d.ActionLog},
                {"NoteText", d.NoteText},
                {"MusicName", d.MusicName}};
-  return Json{{"FormatVersion", version}, {"Drawing", std::move(drawing)}};
+  return drawing;
 }
 
 Result<PatternBytes> PatternFromJson(const Json& json) {

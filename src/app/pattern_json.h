@@ -27,6 +27,11 @@ nlohmann::ordered_json FloatJson(float value);
 nlohmann::ordered_json PatternToJson(std::int16_t version, const Drawing& drawing,
                                      bool withMetrics);
 
+// The "Drawing" object alone, as piece libraries list it for each entry.
+nlohmann::ordered_json DrawingToJson(const Drawing& drawing, bool withMetrics);
+// Reads a "Drawing" object; `where` names it in an error ("Pieces[2].Drawing").
+Result<Drawing> DrawingFromJson(const nlohmann::ordered_json& json, const std::string& where);
+
 // Strict: every field must be present with a value its type can hold; the
 // error names the field ("Drawing.Shapes[2].Kind: ..."). Keys that are not
 // fields (such as "Metrics") are ignored. Counts must fit their arrays.

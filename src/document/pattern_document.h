@@ -26,6 +26,9 @@ struct CourseHooks {
   std::function<void()> Close;
   // ClearCanvas stops the courseware's auto play.
   std::function<void()> StopAutoPlay;
+  // True while the player opens one of its pages: the page's clip then lies
+  // over the canvas instead of in a window of its own.
+  std::function<bool()> OpeningPage;
 };
 
 struct Document {

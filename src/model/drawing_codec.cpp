@@ -231,6 +231,7 @@ class RecordReader {
   }
 
   const std::string& Error() const { return error_; }
+  bool OldLayout() const { return oldLayout_; }
 
  private:
   bool ReadShape(Shape& s) {
@@ -296,7 +297,12 @@ class RecordReader {
   }
 
   bool Count(std::int16_t count, std::size_t stored, const char* field) {
-    if (count < 0) return Fail("negative count " + std::to_string(count), field);
+    if (count < 0) {
+      // Libraries of an older layout show themselves by a label count below
+      // 0 where the current layout has it.
+      oldLayout_ = path_.Text(nullptr).empty() && std::string_view(field) == "LabelCount";
+      return Fail("negative count " + std::to_string(count), field);
+    }
     if (count > 0 && static_cast<std::size_t>(count) >= stored) {
       return Fail("count " + std::to_string(count) + " but only " + std::to_string(stored) +
                       " elements stored (element 0 included)",
@@ -360,6 +366,7 @@ class RecordReader {
   ByteReader& in_;
   FieldPath path_;
   std::string error_;
+  bool oldLayout_ = false;
 };
 
 bool IsAscii(const std::string& s) {
@@ -380,7 +387,10 @@ Status EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter&
 Result<Drawing> DecodeDrawing(ByteReader& in, const TextCodec& codec) {
   RecordReader reader(in);
   Drawing d;
-  if (!reader.Read(d)) return Status::Failure(reader.Error());
+  if (!reader.Read(d)) {
+    return Status::Failure(reader.Error(),
+                           reader.OldLayout() ? StatusCode::kOldLayout : StatusCode::kFailed);
+  }
   ForEachString(d, [&codec](std::string& s) {
     if (!IsAscii(s)) s = codec.Decode(s);
   });

@@ -36,7 +36,8 @@ Status EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter&
 // Reads a record (and its continuation block, if one follows) from the
 // reader's position. Counts must fit the stored arrays, element counts the
 // bytes left, and lower bounds must be 0; anything else is an error naming
-// the field and the byte offset.
+// the field and the byte offset. A negative LabelCount, the mark of an older
+// library layout, fails with StatusCode::kOldLayout.
 Result<Drawing> DecodeDrawing(ByteReader& in, const TextCodec& codec);
 
 }  // namespace vz

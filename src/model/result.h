@@ -16,6 +16,9 @@ enum class StatusCode {
   // The target exists and is write-protected; nothing was changed. Saving
   // flows answer it with a message of their own.
   kReadOnly,
+  // A record of an older layout that this reader cannot take apart; the
+  // caller asks the user to rebuild the file.
+  kOldLayout,
 };
 
 class [[nodiscard]] Status {

@@ -162,7 +162,9 @@ std::optional<std::string> DocumentWiring::ChooseSaveFile(const std::string& tit
 
 void DocumentWiring::PatternMediaOpened(const std::string& musicName,
                                         const std::string& videoPath) {
-  media_.PatternOpened(musicName, videoPath, MediaOrigin::OpenDialog);
+  const bool page = doc_.Course.OpeningPage && doc_.Course.OpeningPage();
+  media_.PatternOpened(musicName, videoPath,
+                       page ? MediaOrigin::CoursewarePage : MediaOrigin::OpenDialog);
 }
 
 void DocumentWiring::PatternMediaCleared() { media_.PatternCleared(); }

@@ -13,6 +13,8 @@
 #include "platform/canvas_input.h"
 #include "platform/canvas_text_editor.h"
 #include "platform/canvas_widget.h"
+#include "platform/course_wiring.h"
+#include "platform/library_wiring.h"
 #include "platform/media_wiring.h"
 #include "platform/desktop_launch.h"
 #include "platform/document_wiring.h"
@@ -76,10 +78,40 @@ void MainWindow::WireTools() {
   media_ = new MediaWiring(session_, MediaControlsOf(controls_), *commands_,
                            DesktopMediaFolders(programFolder_), host_,
                            [this] { return settings_.Language; }, this);
+  WireDocuments(animation);
+}
+
+void MainWindow::WireDocuments(AnimationWiring* animation) {
   documents_ = new DocumentWiring(*this, session_, animation->State(), *media_, controls_.Text2,
                                   controls_.Picture1);
-  connect(documents_, &DocumentWiring::sessionChanged, wiring_, &ToolWiring::SyncControls);
-  connect(documents_, &DocumentWiring::sessionChanged, animation, &AnimationWiring::SyncButtons);
+  Document& document = documents_->Doc();
+  library_ = new LibraryWiring(*this, session_);
+  course_ = new CourseWiring(*this, document, &media_->Media());
+  document.CanvasCleared = [this] { library_->CanvasCleared(); };
+  auto follow = [this, animation] {
+    animation->SyncButtons();
+    wiring_->SyncControls();
+  };
+  connect(documents_, &DocumentWiring::sessionChanged, this, follow);
+  connect(library_, &LibraryWiring::canvasChanged, this, follow);
+  connect(course_, &CourseWiring::canvasChanged, this, follow);
+  AddStateSource([this] {
+    const PieceLibrary& l = library_->Library();
+    const CoursePlayer& p = course_->Player();
+    return QStringList{
+        QString("library=%1").arg(QString::fromStdString(l.LibraryPath)),
+        QString("library pieces=%1 current=%2").arg(PieceCount(l)).arg(l.CurrentPiece),
+        QString("course page=%1 of %2 auto=%3")
+            .arg(p.CurrentPage)
+            .arg(StoredPageCount(p.OpenCourse))
+            .arg(p.AutoPlay ? 1 : 0)};
+  });
+}
+
+QStringList MainWindow::ExtraState() const {
+  QStringList lines;
+  for (const auto& source : stateSources_) lines << source();
+  return lines;
 }
 
 void MainWindow::AfterCanvasEvent() {
@@ -90,7 +122,11 @@ void MainWindow::AfterCanvasEvent() {
   if (QWidget* canvas = Canvas(); canvas != nullptr && !canvas->hasFocus()) canvas->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The courseware's hooks live in the document: they go first.
+  delete course_;
+  delete library_;
+}
 
 QAbstractButton* MainWindow::ToolButton(int button) const {
   return qobject_cast<QAbstractButton*>(controls_.Widget({ControlArray::Command10, button}));

@@ -8,9 +8,13 @@
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <functional>
+#include <QStringList>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "document/pattern_document.h"
 #include "interaction/canvas_session.h"
 #include "platform/command_table.h"
 #include "platform/message_host.h"
@@ -23,10 +27,13 @@
 namespace vz::platform {
 
 class AboutDialog;
+class AnimationWiring;
 class CanvasInput;
 class CanvasTextEditor;
 class CanvasWidget;
 class DocumentWiring;
+class CourseWiring;
+class LibraryWiring;
 class MediaWiring;
 class ToolWiring;
 
@@ -78,6 +85,19 @@ class MainWindow : public QMainWindow {
   // exit and for the commands that replace the pattern (OpenNew, OpenPtn).
   bool AskToSaveChanges();
 
+  // The library pane comes into view (Open_Plg).
+  void RevealLibraryPane();
+  // Label2 at the canvas's bottom right after its text changed.
+  void PlacePageLabel();
+  // The piece library, the courseware player and its editor.
+  LibraryWiring& Library() { return *library_; }
+  CourseWiring& Course() { return *course_; }
+  // Lines the test state file adds for features beyond the window's own.
+  void AddStateSource(std::function<QStringList()> source) {
+    stateSources_.push_back(std::move(source));
+  }
+  QStringList ExtraState() const;
+
   void ShowHelp(int key);
   void SetLanguage(Script script);
   void ChooseRatio(float ratio);
@@ -108,6 +128,7 @@ class MainWindow : public QMainWindow {
   void StartCalculator();
   void ShowAbout();
   void WireTools();
+  void WireDocuments(AnimationWiring* animation);
   void AfterCanvasEvent();
 
   ScreenSettings settings_;
@@ -127,6 +148,10 @@ class MainWindow : public QMainWindow {
   DocumentWiring* documents_ = nullptr;
   CanvasInput* input_ = nullptr;
   CanvasTextEditor* editor_ = nullptr;  // Text3 over the canvas
+  LibraryWiring* library_ = nullptr;
+  CourseWiring* course_ = nullptr;
+  QPoint pageLabelCorner_;
+  std::vector<std::function<QStringList()>> stateSources_;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;
 };

@@ -244,6 +244,22 @@ void MainWindow::BuildRightColumn(QWidget* parent) {
   c.Frame7->hide();
 }
 
+void MainWindow::PlacePageLabel() {
+  // The page label sits in the canvas's bottom right corner, above the page
+  // buttons, and grows to the left as the numbers grow.
+  QLabel* label = controls_.Label2;
+  if (label == nullptr) return;
+  label->adjustSize();
+  label->move(pageLabelCorner_.x() - label->width(), pageLabelCorner_.y() - label->height());
+  label->raise();
+}
+
+void MainWindow::RevealLibraryPane() {
+  // The pane lives above the note box, which must be shown for it.
+  if (!panel_.NoteShown) ToggleSidePanel(0);
+  if (!panel_.LibraryShown) ToggleSidePanel(1);
+}
+
 void MainWindow::ToggleSidePanel(int button) {
   const SidePanel before = panel_;
   panel_ = button == 0 ? ToggleNoteBox(panel_) : ToggleLibraryPane(panel_);
@@ -302,11 +318,8 @@ void MainWindow::PlaceControls() {
                 {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
   }
 
-  // The page label sits in the canvas's bottom right corner, above the page
-  // buttons.
-  c.Label2->adjustSize();
-  c.Label2->move(l.VScroll4.Left - kLayoutMargin - c.Label2->width(),
-                 l.Command8.Top - kLayoutMargin - c.Label2->height());
+  pageLabelCorner_ = QPoint(l.VScroll4.Left - kLayoutMargin, l.Command8.Top - kLayoutMargin);
+  PlacePageLabel();
 
   // The scroll bars, buttons and panes lie over the canvas.
   for (QWidget* widget : {static_cast<QWidget*>(c.HScroll4), static_cast<QWidget*>(c.VScroll4),

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QMenu>
@@ -197,7 +198,39 @@ QString DescribeWindow(MainWindow& window) {
   }
   menuLines.sort();
   widgetLines.sort();
-  lines << menuLines << widgetLines;
+  lines << menuLines << widgetLines << window.ExtraState();
+  // Windows of their own (the courseware editor Form8): each named child's
+  // place and text as "FORM.CHILD".
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == &window || !top->isVisible() || top->objectName().isEmpty()) continue;
+    if (top->objectName().startsWith("qt_")) continue;
+    QStringList own;
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+      const QString name = child->objectName();
+      if (name.isEmpty() || name.startsWith("qt_") || !child->isVisible()) continue;
+      const QString key = top->objectName() + "." + name;
+      const QPoint at = child->mapToGlobal(QPoint(0, 0));
+      own << QString("place %1=%2 %3 %4 %5")
+                 .arg(key)
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(child->width())
+                 .arg(child->height());
+      if (const auto* list = qobject_cast<QListWidget*>(child)) {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        own << "rows " + key + "=" + OneLine(rows.join(" | ")) +
+                   QString(" [selected %1]").arg(list->currentRow());
+      } else if (const auto* edit = qobject_cast<QLineEdit*>(child)) {
+        own << "text " + key + "=" + OneLine(edit->text());
+      } else {
+        const QString caption = Caption(child);
+        if (!caption.isEmpty()) own << "caption " + key + "=" + OneLine(caption);
+      }
+    }
+    own.sort();
+    lines << "window " + top->objectName() + "=" + OneLine(top->windowTitle()) << own;
+  }
   return lines.join('\n') + '\n';
 }
 

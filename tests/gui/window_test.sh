@@ -125,6 +125,160 @@ pixel_at() {  # PNG X Y
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -oE '#[0-9A-F]{6}' | head -n1
 }
 
+# A pattern file from a square's JSON, through the program's own packer.
+make_page() {  # PATH FILL LEFT
+  cat >"$WORK/page.json" <<JSON
+{"FormatVersion": 50, "Drawing": {"PieceMark": 50, "ShapeCount": 1,
+ "Shapes": [{"Id": 0, "VertexCount": 0, "Kind": 0, "Vertices": null, "FillColor": 0,
+   "FillStyle": 0, "LineStyle": 0, "LineColor": 0, "LineWidth": 1},
+  {"Id": 1, "VertexCount": 4, "Kind": 0, "Vertices": [
+    {"Name": "", "X": 0, "Y": 0, "Mark": 0, "Aux": 0},
+    {"Name": "", "X": $3, "Y": 4, "Mark": 0, "Aux": 0},
+    {"Name": "", "X": $(($3 + 4)), "Y": 4, "Mark": 0, "Aux": 0},
+    {"Name": "", "X": $(($3 + 4)), "Y": 0, "Mark": 0, "Aux": 0},
+    {"Name": "", "X": $3, "Y": 0, "Mark": 0, "Aux": 0}],
+   "FillColor": $2, "FillStyle": 0, "LineStyle": 0, "LineColor": 0, "LineWidth": 1}],
+ "GroupCount": 0, "Groups": null, "LabelCount": 0, "Labels": null,
+ "BackColor": 16777215, "ActionLog": "", "NoteText": "", "MusicName": ""}}
+JSON
+  "$VZKIT" pack "$WORK/page.json" "$1"
+}
+
+# Types a path into the file dialog on the screen and confirms it.
+answer_file_dialog() {  # PATH
+  sleep 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
+# --- A piece stored into a new library, paged to and fetched back --------
+test_piece_library() {
+  start_program || { fail "the window did not come up"; return; }
+  click Edit_Menu && click Open_Plg
+  answer_file_dialog "$WORK/pieces.vzp"
+  if wait_for '^question=这是一个空的图件库 !'; then pass "a new library is empty"; else
+    fail "opening a new library: $(value_of question)"; fi
+  xdotool key Return
+  wait_for "^library=$WORK/pieces.vzp$" && [ -f "$WORK/pieces.vzp" ] &&
+    pass "the new library file is made" || fail "library: $(value_of library)"
+  wait_for '^caption Frame5=图件库: pieces$' && wait_for '^place Picture2=' &&
+    pass "the pane shows with the library's title" || fail "pane: $(value_of 'caption Frame5')"
+
+  click 'Command10(15)'
+  drag_on_canvas 100 100 220 200
+  if grep -q '^disabled Command10(6)$' "$STATE"; then
+    echo "skip: storing needs the designate tool, not built on this branch"
+    # The library then gets its pieces from the command line instead.
+    stop_program
+    cat >"$WORK/lib.json" <<'JSON'
+{"Pieces": []}
+JSON
+    make_page "$WORK/p1.vzl" 255 -10
+    make_page "$WORK/p2.vzl" 65280 2
+    "$VZKIT" dump "$WORK/p1.vzl" | python3 -c 'import json,sys; d=json.load(sys.stdin)["Drawing"]; d["PieceMark"]=1; print(json.dumps({"ShapeCountCopy":1,"GroupCountCopy":0,"Drawing":d}))' >"$WORK/e1"
+    "$VZKIT" dump "$WORK/p2.vzl" | python3 -c 'import json,sys; d=json.load(sys.stdin)["Drawing"]; d["PieceMark"]=999; print(json.dumps({"ShapeCountCopy":1,"GroupCountCopy":0,"Drawing":d}))' >"$WORK/e2"
+    printf '{"Pieces": [%s, %s]}' "$(cat "$WORK/e1")" "$(cat "$WORK/e2")" >"$WORK/lib.json"
+    "$VZKIT" pack "$WORK/lib.json" "$WORK/pieces.vzp" || fail "packing a library"
+    start_program || return
+    click Edit_Menu && click Open_Plg
+    answer_file_dialog "$WORK/pieces.vzp"
+  else
+    click 'Command10(6)'
+    local left top
+    read -r left top _ <<<"$(value_of 'place Picture1')"
+    xdotool mousemove $((left + 160)) $((top + 150)) sleep 0.1 click 1
+    sleep 0.3
+    click 'Command3(1)'
+    click 'Command10(15)'
+    drag_on_canvas 400 300 500 380
+    click 'Command10(6)'
+    xdotool mousemove $((left + 450)) $((top + 340)) sleep 0.1 click 1
+    sleep 0.3
+    click 'Command3(1)'
+  fi
+  wait_for '^library pieces=2 current=' && pass "two pieces in the library" ||
+    fail "pieces: $(value_of 'library pieces')"
+
+  # Page back to the first piece with the bar, then fetch it.
+  local bx by bw bh
+  read -r bx by bw bh <<<"$(value_of 'place HScroll1')"
+  xdotool mousemove $((bx + 5)) $((by + bh / 2)) sleep 0.1 click 1
+  sleep 0.3
+  wait_for '^library pieces=2 current=1$' && pass "the bar pages to piece 1" ||
+    fail "after paging: $(value_of 'library pieces')"
+  local before
+  before=$(value_of shapes)
+  click 'Command3(0)'
+  wait_for "^shapes=$((before + 1))$" && pass "the piece is fetched onto the canvas" ||
+    fail "shapes after fetching: $(value_of shapes)"
+  xdotool mousemove 640 700
+  sleep 0.3
+  screenshot library
+  stop_program
+}
+
+# --- A two-page courseware made in the editor, played and stepped --------
+test_courseware() {
+  mkdir -p "$WORK/pages"
+  make_page "$WORK/pages/first.vzl" 255 -10
+  make_page "$WORK/pages/second.vzl" 16711680 2
+  start_program || { fail "the window did not come up"; return; }
+  click File_Menu && click Open_Course
+  wait_for '^window Form8=编辑课件$' && pass "the editor comes up" ||
+    { fail "no editor window"; stop_program; return; }
+  click Form8.Dir1
+  xdotool key ctrl+a type --delay 10 "$WORK/pages"
+  xdotool key Return
+  click Form8.Dir2
+  xdotool key ctrl+a type --delay 10 "$WORK"
+  xdotool key Return
+  click Form8.Text1
+  xdotool type --delay 20 "lesson"
+  sleep 0.2
+  click Form8.Command2  # the folder's first file was chosen with the folder
+  local fx fy fw _
+  read -r fx fy fw _ <<<"$(value_of 'place Form8.File1')"
+  # The second row of the file list.
+  xdotool mousemove $((fx + fw / 3)) $((fy + 28)) sleep 0.1 click 1
+  sleep 0.2
+  click Form8.Command2
+  wait_for '^rows Form8.List1=first \| second \[selected 1\]$' &&
+    wait_for '^caption Form8.Label5=2$' && pass "two pages listed" ||
+    fail "pages: $(value_of 'rows Form8.List1')"
+  click Form8.Command3
+  [ -f "$WORK/lesson/lesson.vzc" ] && [ -f "$WORK/lesson/second.vzl" ] &&
+    pass "saved into its own folder with its pages" || fail "nothing saved in $WORK/lesson"
+  screenshot editor
+  click Form8.Command4
+  wait_for '^course page=1 of 2 ' && wait_for '^caption Label2=1 of 2$' &&
+    pass "the courseware starts on page 1" || fail "course: $(value_of course)"
+  wait_for '^title=VZ_Kit50     打开课件 \[lesson\] -- \[first\]$' && pass "the page's caption" ||
+    fail "title: $(value_of title)"
+  click Command4
+  wait_for '^course page=2 of 2 ' && wait_for '^caption Label2=2 of 2$' &&
+    wait_for '^shape\(1\)=kind 0 points 4 fill 16711680 ' && pass "> shows page 2" ||
+    fail "after >: $(value_of course)"
+  click Command4
+  wait_for '^course page=1 of 2 ' && pass "> on the last page wraps to page 1" ||
+    fail "after wrapping: $(value_of course)"
+  xdotool mousemove 640 700
+  sleep 0.3
+  screenshot courseware
+  click File_Menu && click Close_Course
+  wait_for '^course page=0 of 2 ' && ! grep -q '^place Command4=' "$STATE" &&
+    pass "closing hides the page buttons" || fail "after closing: $(value_of course)"
+  stop_program
+
+  # Named on the command line, from the folder it was moved to.
+  mv "$WORK/lesson" "$WORK/moved"
+  start_program "$WORK/moved/lesson.vzc" || { fail "the window did not come up"; return; }
+  wait_for '^course page=1 of 2 ' && wait_for '^shape\(1\)=kind 0 points 4 fill 255 ' &&
+    pass "a courseware named on the command line plays" || fail "course: $(value_of course)"
+  stop_program
+}
+
 # --- Title, help on a right click, and the language switch ---------------
 test_title_help_language() {
   start_program || { fail "the window did not come up"; return; }
@@ -452,7 +606,7 @@ test_first_start_wide() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config"
   XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
-    "$VZKIT" >"$WORK/program.log" 2>&1 &
+    "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   local dialog
   dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^VZ_Kit$' 2>/dev/null)
@@ -655,6 +809,8 @@ test_palette_and_polygon
 test_exit_question
 test_no_ghost_markers
 test_current_tool_pressed
+test_piece_library
+test_courseware
 test_keyboard
 test_scissors
 test_edit_and_label

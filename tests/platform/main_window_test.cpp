@@ -225,16 +225,15 @@ TEST_F(MainWindowTest, ShrunkWindowKeepsEveryControl) {
   EXPECT_EQ(Canvas().width(), 957);
 }
 
-// Nothing looks like it works and silently does nothing: the items and
-// buttons of features not built yet are disabled; the built ones are not.
-TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
+// Nothing looks like it works and silently does nothing: an item or button
+// is enabled exactly while a handler is bound to it, and every one has one.
+TEST_F(MainWindowTest, EveryCommandHasItsHandler) {
   using M = MenuItem;
-  for (M item : {M::Open_Course, M::Close_Course, M::Open_Plg, M::ClosePlg})
-    EXPECT_FALSE(window->Action(item)->isEnabled()) << DesignName(item);
   for (M item : {M::OpenNew, M::OpenPtn, M::SaveOld, M::SaveNew, M::DelPatn, M::ToClipBd,
                  M::ToPrint, M::Pctin, M::PctOut, M::Exit, M::ShowTable, M::Presdn, M::C_Angle,
                  M::EraseX, M::Erase, M::R1609, M::Tti, M::Intro, M::calculator, M::About,
-                 M::Mplyer, M::CloseMplyer})
+                 M::Mplyer, M::CloseMplyer, M::Open_Course, M::Close_Course, M::Open_Plg,
+                 M::ClosePlg})
     EXPECT_TRUE(window->Action(item)->isEnabled()) << DesignName(item);
 
   // Every tool button works.
@@ -244,7 +243,7 @@ TEST_F(MainWindowTest, UnbuiltCommandsAreDisabled) {
   }
   const WindowControls& c = window->Controls();
   EXPECT_TRUE(c.Command9->isEnabled());
-  for (QAbstractButton* button : c.Command3) EXPECT_FALSE(button->isEnabled());
+  for (QAbstractButton* button : c.Command3) EXPECT_TRUE(button->isEnabled());
   for (QAbstractButton* button : c.Command7) EXPECT_TRUE(button->isEnabled());
   EXPECT_TRUE(c.Command2[0]->isEnabled());
 

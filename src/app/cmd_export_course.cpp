@@ -1,0 +1,72 @@
+// `vzkit export-course FILE.vzc -o DIR [--size WxH]`: the courseware as a
+// web page, DIR/index.html (see course_export.h).
+#include <filesystem>
+#include <ostream>
+
+#include "app/command_line.h"
+#include "app/course_export.h"
+#include "app/render_setup.h"
+#include "document/file_names.h"
+#include "model/file_io.h"
+
+namespace vz::app {
+
+int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
+  const CommandSpec& command = *FindCommand("export-course");
+  const ParsedArgs parsed = ParseArgs(command, args);
+  std::string problem = parsed.Error;
+  if (problem.empty() && !parsed.Value("-o")) problem = "-o DIR is required";
+  int width = 876;
+  int height = 700;
+  if (const auto size = parsed.Value("--size");
+      problem.empty() && size && !ParseSize(*size, width, height)) {
+    problem = "bad --size " + *size;
+  }
+  if (problem.empty() && static_cast<long long>(width) * height > 16'000'000)
+    problem = "--size is too large";
+  if (!problem.empty()) {
+    err << "vzkit export-course: " << problem << "\n" << UsageLine(command);
+    return 2;
+  }
+  const std::string& path = parsed.Operands[0];
+  const std::string folder = *parsed.Value("-o");
+
+  const Result<Course> course = ReadCourseFile(path);
+  if (!course.Ok()) {
+    err << "vzkit export-course: " << course.Error() << "\n";
+    return 1;
+  }
+  if (StoredPageCount(*course) == 0) {
+    err << "vzkit export-course: " << path << ": the courseware has no pages\n";
+    return 1;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder, error)) {
+    err << "vzkit export-course: cannot create folder " << folder << "\n";
+    return 1;
+  }
+
+  EnsureGuiApplication();
+  // Pages lie beside the courseware, wherever it was moved.
+  const std::string courseFolder = std::filesystem::path(path).parent_path().string();
+  const std::vector<ExportedPage> pages =
+      RenderCoursePages(*course, courseFolder.empty() ? "." : courseFolder, width, height);
+  int failed = 0;
+  for (const ExportedPage& page : pages) {
+    if (page.Problem.empty()) continue;
+    err << "vzkit export-course: " << page.Problem << "\n";
+    ++failed;
+  }
+  const std::string index = (std::filesystem::path(folder) / "index.html").string();
+  if (const Status saved = SaveFileAtomically(index, CourseHtml(FileTitle(path), pages));
+      !saved.Ok()) {
+    err << "vzkit export-course: " << saved.Error() << "\n";
+    return 1;
+  }
+  // The lesson is written with a notice in place of each missing page; the
+  // exit code still says that something is missing.
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace vz::app

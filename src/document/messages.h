@@ -1,0 +1,18 @@
+// The numbered message boxes of the document commands, shown through the
+// session's host in the session's script. Without a host nothing is shown,
+// and a question counts as cancelled.
+#pragma once
+
+#include <string>
+
+#include "interaction/canvas_session.h"
+
+namespace vz {
+
+int Say(const CanvasSession& session, int number, const std::string& prefix = "",
+        const std::string& suffix = "");
+
+// The system's or the reader's own words, in a box with a warning icon.
+void SayError(const CanvasSession& session, const std::string& text);
+
+}  // namespace vz

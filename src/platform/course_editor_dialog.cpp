@@ -1,0 +1,224 @@
+#include "platform/course_editor_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vz::platform {
+namespace {
+
+// UI strings of the editor.
+constexpr int kUiTitle = 31;
+constexpr int kUiCourseSource = 32;
+constexpr int kUiPageSource = 33;
+constexpr int kUiName = 34;
+constexpr int kUiPageCount = 35;
+constexpr int kUiSave = 36;
+constexpr int kUiOpen = 37;
+constexpr int kUiClose = 38;
+constexpr int kUiDelete = 39;
+constexpr int kUiAdd = 40;
+constexpr int kUiClear = 44;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CourseEditorDialog::CourseEditorDialog(CourseEditor& editor, std::function<CourseContext()> context,
+                                       std::function<Script()> language, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      editor_(editor),
+      context_(std::move(context)),
+      language_(std::move(language)) {
+  setObjectName("Form8");
+  setModal(false);
+
+  auto* grid = new QGridLayout(this);
+  label2_ = new QLabel(this);
+  label1_ = new QLabel(this);
+  grid->addWidget(label2_, 0, 0);
+  grid->addWidget(label1_, 0, 1);
+  grid->addWidget(FolderChooser(dir1_, "Dir1", file1_), 1, 0);
+  grid->addWidget(FolderChooser(dir2_, "Dir2", file2_), 1, 1);
+  file1_->setObjectName("File1");
+  file2_->setObjectName("File2");
+
+  auto* nameRow = new QHBoxLayout;
+  label3_ = new QLabel(this);
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName("Text1");
+  label4_ = new QLabel(this);
+  label5_ = new QLabel(this);
+  label5_->setObjectName("Label5");
+  label5_->setMinimumWidth(30);
+  nameRow->addWidget(label3_);
+  nameRow->addWidget(text1_, 1);
+  nameRow->addWidget(label4_);
+  nameRow->addWidget(label5_);
+  grid->addLayout(nameRow, 2, 0, 1, 2);
+
+  list1_ = new QListWidget(this);
+  list1_->setObjectName("List1");
+  grid->addWidget(list1_, 3, 0, 1, 2);
+
+  auto* buttons = new QHBoxLayout;
+  for (int i : {2, 1, 6, 3, 4, 5}) {
+    command_[i] = new QPushButton(this);
+    command_[i]->setObjectName(QString("Command%1").arg(i));
+    command_[i]->setAutoDefault(false);
+    buttons->addWidget(command_[i]);
+  }
+  grid->addLayout(buttons, 4, 0, 1, 2);
+
+  connect(file1_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChoosePageFile(editor_, item->text().toStdString()); });
+  connect(file2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Run([&](CourseContext& c) { LoadCourse(editor_, c, item->text().toStdString()); });
+  });
+  connect(dir1_, &QLineEdit::returnPressed, this, [this] { SetPageFolder(dir1_->text()); });
+  connect(dir2_, &QLineEdit::returnPressed, this, [this] { SetCourseFolder(dir2_->text()); });
+  connect(text1_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { editor_.NameBox = text.toStdString(); });
+  connect(text1_, &QLineEdit::returnPressed, this,
+          [this] { Run([&](CourseContext& c) { NameCourse(editor_, c); }); });
+  connect(list1_, &QListWidget::currentRowChanged, this,
+          [this](int row) { editor_.SelectedPageIndex = row; });
+  connect(command_[2], &QPushButton::clicked, this,
+          [this] { Run([&](CourseContext& c) { AddPage(editor_, c); }); });
+  connect(command_[1], &QPushButton::clicked, this, [this] {
+    DeletePage(editor_);
+    ShowState();
+  });
+  connect(command_[6], &QPushButton::clicked, this, [this] {
+    ClearPages(editor_);
+    ShowState();
+  });
+  connect(command_[3], &QPushButton::clicked, this, [this] {
+    Run([&](CourseContext& c) {
+      if (SaveCourse(editor_, c)) SetCourseFolder(Text(editor_.CourseFolder));
+    });
+  });
+  connect(command_[4], &QPushButton::clicked, this,
+          [this] { Run([&](CourseContext& c) { PlayCourse(editor_, c); }); });
+  connect(command_[5], &QPushButton::clicked, this, &QDialog::hide);
+
+  Captions();
+  ShowState();
+  setFixedSize(sizeHint().expandedTo(QSize(560, 460)));
+}
+
+QWidget* CourseEditorDialog::FolderChooser(QLineEdit*& line, const QString& name,
+                                           QListWidget*& files) {
+  auto* box = new QWidget(this);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  line = new QLineEdit(box);
+  line->setObjectName(name);
+  auto* browse = new QToolButton(box);
+  browse->setText("...");
+  browse->setObjectName(name + "Browse");
+  row->addWidget(line, 1);
+  row->addWidget(browse);
+  column->addLayout(row);
+  files = new QListWidget(box);
+  column->addWidget(files, 1);
+  QLineEdit* edit = line;
+  connect(browse, &QToolButton::clicked, this, [this, edit] {
+    const QString folder = QFileDialog::getExistingDirectory(this, windowTitle(), edit->text());
+    if (folder.isEmpty()) return;
+    if (edit == dir1_) {
+      SetPageFolder(folder);
+    } else {
+      SetCourseFolder(folder);
+    }
+  });
+  return box;
+}
+
+void CourseEditorDialog::Captions() {
+  const Script script = language_();
+  setWindowTitle(Text(UiText(script, kUiTitle)));
+  label1_->setText(Text(UiText(script, kUiCourseSource)));
+  label2_->setText(Text(UiText(script, kUiPageSource)));
+  label3_->setText(Text(UiText(script, kUiName)));
+  label4_->setText(Text(UiText(script, kUiPageCount)));
+  command_[1]->setText(Text(UiText(script, kUiDelete)));
+  command_[2]->setText(Text(UiText(script, kUiAdd)));
+  command_[3]->setText(Text(UiText(script, kUiSave)));
+  command_[4]->setText(Text(UiText(script, kUiOpen)));
+  command_[5]->setText(Text(UiText(script, kUiClose)));
+  command_[6]->setText(Text(UiText(script, kUiClear)));
+}
+
+void CourseEditorDialog::ListFiles(QListWidget* files, const std::string& folder,
+                                   const QString& pattern) {
+  files->clear();
+  const QDir dir(Text(folder));
+  // Files made on Windows may carry the extension in capitals.
+  QStringList shown;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Readable, QDir::Name)) {
+    if (name.endsWith(pattern.mid(1), Qt::CaseInsensitive)) shown << name;
+  }
+  files->addItems(shown);
+}
+
+void CourseEditorDialog::SetPageFolder(const QString& folder) {
+  editor_.PageFolder = QDir::cleanPath(folder).toStdString();
+  ListFiles(file1_, editor_.PageFolder, "*.vzl");
+  dir1_->setText(Text(editor_.PageFolder));
+  // A folder change chooses its first file, as the design's lists did; a
+  // folder without patterns leaves nothing chosen, so adding asks for one.
+  if (file1_->count() > 0) {
+    file1_->setCurrentRow(0);
+    ChoosePageFile(editor_, file1_->item(0)->text().toStdString());
+  } else {
+    editor_.ChosenPageFile.clear();
+    editor_.ChosenPageTitle.clear();
+  }
+}
+
+void CourseEditorDialog::SetCourseFolder(const QString& folder) {
+  editor_.CourseFolder = QDir::cleanPath(folder).toStdString();
+  ListFiles(file2_, editor_.CourseFolder, "*.vzc");
+  dir2_->setText(Text(editor_.CourseFolder));
+}
+
+void CourseEditorDialog::Present(const CoursePlayer& player) {
+  Captions();
+  SetPageFolder(Text(editor_.PageFolder));
+  SetCourseFolder(Text(editor_.CourseFolder));
+  ShowEditor(editor_, player);
+  ShowState();
+  show();
+  raise();
+  activateWindow();
+}
+
+void CourseEditorDialog::ShowState() {
+  if (text1_->text().toStdString() != editor_.NameBox) text1_->setText(Text(editor_.NameBox));
+  label5_->setText(Text(editor_.PageCountText));
+  const QSignalBlocker quiet(list1_);
+  list1_->clear();
+  for (const std::string& page : editor_.PageList) list1_->addItem(Text(page));
+  list1_->setCurrentRow(editor_.SelectedPageIndex);
+}
+
+template <class F>
+void CourseEditorDialog::Run(F&& command) {
+  CourseContext context = context_();
+  command(context);
+  ShowState();
+}
+
+}  // namespace vz::platform

@@ -1,0 +1,61 @@
+// The courseware editor Form8: above the main window, fixed in size. A
+// folder-and-file chooser on each side stands for the design's drive,
+// folder and file lists: pattern files (*.vzl) to add as pages on the left,
+// coursewares (*.vzc) to reopen on the right. The editor's logic is
+// document/course_editor; this window shows its state and feeds it clicks.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "document/course_editor.h"
+#include "shell/text_tables.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace vz::platform {
+
+class CourseEditorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `context` makes the courseware start in the main window.
+  CourseEditorDialog(CourseEditor& editor, std::function<CourseContext()> context,
+                     std::function<Script()> language, QWidget* parent);
+
+  // Open_Course: shown, refreshed, named after the courseware playing.
+  void Present(const CoursePlayer& player);
+  // The editor's state onto the controls.
+  void ShowState();
+
+ private:
+  QWidget* FolderChooser(QLineEdit*& line, const QString& name, QListWidget*& files);
+  void ListFiles(QListWidget* files, const std::string& folder, const QString& pattern);
+  void SetPageFolder(const QString& folder);
+  void SetCourseFolder(const QString& folder);
+  void Captions();
+  template <class F>
+  void Run(F&& command);
+
+  CourseEditor& editor_;
+  std::function<CourseContext()> context_;
+  std::function<Script()> language_;
+  QLabel* label1_ = nullptr;  // 课件来源:
+  QLabel* label2_ = nullptr;  // 课页来源:
+  QLabel* label3_ = nullptr;  // 课件名:
+  QLabel* label4_ = nullptr;  // 课页数:
+  QLabel* label5_ = nullptr;  // the page count
+  QLineEdit* dir1_ = nullptr;
+  QLineEdit* dir2_ = nullptr;
+  QListWidget* file1_ = nullptr;
+  QListWidget* file2_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QListWidget* list1_ = nullptr;
+  QPushButton* command_[7] = {};  // Command1..Command6 by their numbers
+};
+
+}  // namespace vz::platform
