@@ -1,6 +1,7 @@
 // FluidSynth behind the MIDI half of the music player.
 #include "platform/midi_synth_player.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <QFile>
@@ -13,6 +14,66 @@ namespace vz::platform {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMidi, "vzkit.media.midi", QtWarningMsg)
+
+// FluidSynth is loaded with the first tune, not linked: it brings some forty
+// libraries (sound servers, codecs, a line editor) whose loading and symbol
+// binding cost start-up about as much CPU time as building the whole window.
+#define VZ_FLUID_FUNCTIONS(X)   \
+  X(fluid_set_log_function)     \
+  X(new_fluid_settings)         \
+  X(delete_fluid_settings)      \
+  X(fluid_settings_setint)      \
+  X(fluid_settings_setstr)      \
+  X(new_fluid_synth)            \
+  X(delete_fluid_synth)         \
+  X(fluid_synth_sfload)         \
+  X(fluid_synth_all_sounds_off) \
+  X(fluid_synth_process)        \
+  X(new_fluid_audio_driver2)    \
+  X(delete_fluid_audio_driver)  \
+  X(new_fluid_player)           \
+  X(delete_fluid_player)        \
+  X(fluid_player_add)           \
+  X(fluid_player_play)          \
+  X(fluid_player_stop)          \
+  X(fluid_player_get_status)
+
+struct FluidLibrary {
+#define VZ_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+  VZ_FLUID_FUNCTIONS(VZ_FLUID_POINTER)
+#undef VZ_FLUID_POINTER
+};
+
+constexpr const char* kFluidLibrary = "libfluidsynth.so.3";
+
+// Null when the library or one of its functions is missing; said once.
+const FluidLibrary* LoadFluid() {
+  static const FluidLibrary* const loaded = []() -> const FluidLibrary* {
+    void* handle = dlopen(kFluidLibrary, RTLD_NOW | RTLD_LOCAL);
+    static FluidLibrary library;
+    bool complete = handle != nullptr;
+#define VZ_FLUID_RESOLVE(name)                                                \
+  if (complete) {                                                             \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+    complete = library.name != nullptr;                                       \
+  }
+    VZ_FLUID_FUNCTIONS(VZ_FLUID_RESOLVE)
+#undef VZ_FLUID_RESOLVE
+    if (!complete) {
+      const char* why = dlerror();
+      qWarning(
+          "VZ_Kit: %s cannot be loaded (%s); MIDI music stays silent. Install the package "
+          "libfluidsynth3.",
+          kFluidLibrary, why != nullptr ? why : "a function is missing");
+      return nullptr;
+    }
+    return &library;
+  }();
+  return loaded;
+}
+
+// Only called once LoadFluid() has succeeded: a synthesizer exists.
+const FluidLibrary& Fluid() { return *LoadFluid(); }
 
 // FluidSynth's own complaints (no sound server, for one) would reach the
 // terminal of every school PC with the sound off; they go to a debug
@@ -29,7 +90,7 @@ void RouteFluidLog() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, QuietFluidLog, nullptr);
+      Fluid().fluid_set_log_function(level, QuietFluidLog, nullptr);
   });
 }
 
@@ -62,16 +123,15 @@ MidiSynthPlayer::MidiSynthPlayer(std::vector<std::string> drivers, std::string s
 
 MidiSynthPlayer::~MidiSynthPlayer() {
   // The device's thread calls into the synthesizer: it goes first.
-  if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
-  if (player_ != nullptr) delete_fluid_player(player_);
-  if (synth_ != nullptr) delete_fluid_synth(synth_);
-  if (settings_ != nullptr) delete_fluid_settings(settings_);
+  if (driver_ != nullptr) Fluid().delete_fluid_audio_driver(driver_);
+  if (player_ != nullptr) Fluid().delete_fluid_player(player_);
+  if (synth_ != nullptr) Fluid().delete_fluid_synth(synth_);
+  if (settings_ != nullptr) Fluid().delete_fluid_settings(settings_);
 }
 
 bool MidiSynthPlayer::MakeSynth() {
   if (synth_ != nullptr) return true;
   if (noSynth_) return false;
-  RouteFluidLog();
   if (soundFont_.empty()) {
     qWarning("VZ_Kit: no General MIDI sound font found (looked for %s and others); MIDI music "
              "stays silent. Install the package fluid-soundfont-gm.",
@@ -79,11 +139,17 @@ bool MidiSynthPlayer::MakeSynth() {
     noSynth_ = true;
     return false;
   }
-  settings_ = new_fluid_settings();
+  if (LoadFluid() == nullptr) {
+    noSynth_ = true;
+    return false;
+  }
+  RouteFluidLog();
+  settings_ = Fluid().new_fluid_settings();
   // The General MIDI font is large; only the instruments a tune uses are read.
-  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-  synth_ = new_fluid_synth(settings_);
-  if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
+  Fluid().fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  synth_ = Fluid().new_fluid_synth(settings_);
+  if (synth_ == nullptr ||
+      Fluid().fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED) {
     qWarning("VZ_Kit: the sound font %s cannot be read; MIDI music stays silent.",
              soundFont_.c_str());
     noSynth_ = true;
@@ -96,8 +162,8 @@ bool MidiSynthPlayer::OpenDevice() {
   if (driver_ != nullptr) return true;
   // Tried again at every tune: a sound server may have started meanwhile.
   for (const std::string& name : drivers_) {
-    fluid_settings_setstr(settings_, "audio.driver", name.c_str());
-    driver_ = new_fluid_audio_driver2(settings_, &MidiSynthPlayer::Render, this);
+    Fluid().fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+    driver_ = Fluid().new_fluid_audio_driver2(settings_, &MidiSynthPlayer::Render, this);
     if (driver_ != nullptr) return true;
   }
   qCDebug(lcMidi, "no sound device: MIDI music is not heard");
@@ -107,28 +173,28 @@ bool MidiSynthPlayer::OpenDevice() {
 bool MidiSynthPlayer::Play(const std::string& path) {
   Stop();
   if (!IsMidiFile(path) || !MakeSynth() || !OpenDevice()) return false;
-  player_ = new_fluid_player(synth_);
-  if (player_ == nullptr || fluid_player_add(player_, path.c_str()) != FLUID_OK) {
+  player_ = Fluid().new_fluid_player(synth_);
+  if (player_ == nullptr || Fluid().fluid_player_add(player_, path.c_str()) != FLUID_OK) {
     Stop();
     return false;
   }
   firstSoundTicks_ = 0;
   waitingForSound_ = true;
-  return fluid_player_play(player_) == FLUID_OK;
+  return Fluid().fluid_player_play(player_) == FLUID_OK;
 }
 
 void MidiSynthPlayer::Stop() {
   if (player_ == nullptr) return;
-  fluid_player_stop(player_);
-  delete_fluid_player(player_);
+  Fluid().fluid_player_stop(player_);
+  Fluid().delete_fluid_player(player_);
   player_ = nullptr;
   // Notes still sounding would ring on into the next tune.
-  fluid_synth_all_sounds_off(synth_, -1);
+  Fluid().fluid_synth_all_sounds_off(synth_, -1);
   waitingForSound_ = false;
 }
 
 bool MidiSynthPlayer::Playing() const {
-  return player_ != nullptr && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+  return player_ != nullptr && Fluid().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
 }
 
 std::optional<std::chrono::steady_clock::time_point> MidiSynthPlayer::FirstSound() const {
@@ -144,9 +210,9 @@ int MidiSynthPlayer::Render(void* data, int frames, int effectCount, float* effe
   if (effectCount == 0) {
     // Reverb and chorus are mixed into the dry output.
     float* mixed[4] = {out[0], out[outCount > 1 ? 1 : 0], out[0], out[outCount > 1 ? 1 : 0]};
-    result = fluid_synth_process(self->synth_, frames, 4, mixed, outCount, out);
+    result = Fluid().fluid_synth_process(self->synth_, frames, 4, mixed, outCount, out);
   } else {
-    result = fluid_synth_process(self->synth_, frames, effectCount, effects, outCount, out);
+    result = Fluid().fluid_synth_process(self->synth_, frames, effectCount, effects, outCount, out);
   }
   if (self->waitingForSound_) {
     for (int channel = 0; channel < outCount; ++channel) {

@@ -1,6 +1,7 @@
 // MIDI music through FluidSynth with the General MIDI sound font of the
-// desktop. The synthesizer and its sound font are made on the first tune and
-// kept; the sound device is opened with it and kept too.
+// desktop. The library is loaded, and the synthesizer and its sound font are
+// made, on the first tune and kept; the sound device is opened with it and
+// kept too.
 #pragma once
 
 #include <atomic>
