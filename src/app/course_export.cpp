@@ -10,9 +10,12 @@
 #include "app/gif_writer.h"
 #include "app/render_setup.h"
 #include "document/file_names.h"
+#include "interaction/background_picture.h"
 #include "interaction/canvas_session.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
+#include "model/picture_placement.h"
+#include "platform/picture_decoder.h"
 #include "platform/qt_surface.h"
 #include "shell/pattern_media.h"
 #include "shell/text_tables.h"
@@ -56,12 +59,15 @@ void RenderPage(Drawing drawing, const std::string& folder, int width, int heigh
   session.View = StartView(1.0f, width, height);
   ApplyView(session.View, surface);
   StartSession(session);
+  // The picture lies with the session, as in the window, so that a page's
+  // recorded drags of the picture move it; a page without it still exports.
   if (!media.PicturePath.empty()) {
-    const QImage image(QString::fromStdString(FindFileIgnoringCase(media.PicturePath)));
-    if (!image.isNull() && image.width() <= 16384 && image.height() <= 16384) {
+    const std::string path = FindFileIgnoringCase(media.PicturePath);
+    if (Result<RasterImage> image = platform::DecodePicture(path); image.Ok()) {
       surface.SetBackColor(drawing.BackColor);
-      PaintBackground(surface, session.View, ToRaster(image), media.PicturePlacement);
-      session.PicturePlacement = media.PicturePlacement;
+      const Segment& p = media.PicturePlacement;
+      PlaceBackgroundPicture(session, std::move(*image), path, p.From.X, p.From.Y,
+                             PictureScale(p));
     }
   }
   Animation animation;

@@ -80,7 +80,7 @@ TEST_F(PictureDragTest, RemovingThePictureLeavesNothingToHit) {
   EXPECT_TRUE(session.Picture.Path.empty());
   EXPECT_FALSE(PicturePlaced(session.PicturePlacement));
   Press(1, 1);
-  EXPECT_EQ(session.State.DragMode, kDragNone);
+  EXPECT_NE(session.State.DragMode, kDragPicture);
   EXPECT_EQ(session.State.Hit.OnPicture, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "geometry/link_update.h"
 #include "geometry/shape_metrics.h"
 #include "geometry/solids.h"
+#include "interaction/background_picture.h"
 #include "interaction/figure_builders.h"
 #include "model/picture_placement.h"
 #include "transform_fixture.h"
@@ -275,11 +276,13 @@ TEST_F(GroupDragTest, AShapeLinkedToTwoMembersFollowsBoth) {
 }
 
 TEST_F(TransformTest, PictureScaleFollowsTheDistanceFromItsCorner) {
+  // A picture of 8 x 6 units with its top-left corner at (-4, 3).
+  RasterImage image;
+  image.Width = 200;
+  image.Height = 150;
+  image.Pixels.assign(std::size_t(image.Width) * image.Height, 0x808080);
+  PlaceBackgroundPicture(session, std::move(image), "/p/sky.jpg", -4, 3, 1);
   Segment& picture = session.PicturePlacement;
-  picture.From = MakePoint(-4, 3);
-  picture.To = MakePoint(8, 6);
-  SetPicturePlaced(picture, true);
-  SetPictureScaleThousandths(picture, 1000);
   int repaints = 0;
   session.Hooks.Redrawn = [&] { ++repaints; };
 
