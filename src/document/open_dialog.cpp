@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "document/media_files.h"
+#include "document/messages.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
 #include "model/picture_placement.h"
@@ -26,24 +27,12 @@ constexpr int kCancelCaption = 43;
 
 constexpr int kMessageFolderUnreadable = 19;
 constexpr int kMessagePictureMissing = 23;
-constexpr int kMessageOldVersion = 34;
 constexpr int kMessageBadPicture = 36;
-constexpr int kOldestReadableVersion = 41;
 
 constexpr const char* kPatternExtensions[] = {".vzl"};
 constexpr const char* kPictureExtensions[] = {".jpg", ".jpeg", ".bmp", ".gif", ".wmf", ".png"};
 
 Script Language(const Document& doc) { return doc.Canvas.Language; }
-
-void Tell(Document& doc, int number, const std::string& prefix = "") {
-  if (doc.Canvas.MessageHost != nullptr)
-    ShowMessage(*doc.Canvas.MessageHost, Language(doc), number, prefix);
-}
-
-void TellError(Document& doc, const std::string& error) {
-  if (doc.Canvas.MessageHost != nullptr)
-    ShowMessageStyled(*doc.Canvas.MessageHost, Language(doc), 0, kIconExclamation, error);
-}
 
 template <std::size_t N>
 bool HasExtension(const std::string& name, const char* const (&extensions)[N]) {
@@ -115,7 +104,7 @@ void PreviewPicture(Document& doc) {
   OpenDialogState& d = doc.Dialog;
   Result<RasterImage> image = doc.Desk.DecodePicture(d.PreviewPath);
   if (!image.Ok()) {
-    Tell(doc, kMessageBadPicture);
+    Say(doc.Canvas, kMessageBadPicture);
     return;
   }
   d.PreviewPicture = std::move(*image);
@@ -146,13 +135,13 @@ std::int16_t PreviewOfPattern(Document& doc, DrawingSurface* pane, const Drawing
         header.Name.find(':') != std::string::npos ? header.Name : JoinPath(folder, header.Name);
     const MediaFile file = FindMediaFile(path, folder);
     if (file.Path.empty()) {
-      Tell(doc, kMessagePictureMissing);
+      Say(doc.Canvas, kMessagePictureMissing);
       error = kPathNotFound;
       break;
     }
     Result<RasterImage> image = doc.Desk.DecodePicture(file.Path);
     if (!image.Ok()) {
-      Tell(doc, kMessageBadPicture);
+      Say(doc.Canvas, kMessageBadPicture);
       break;
     }
     doc.Dialog.PreviewPicture = std::move(*image);
@@ -177,20 +166,14 @@ std::int16_t PreviewOfPattern(Document& doc, DrawingSurface* pane, const Drawing
 
 void PreviewPattern(Document& doc) {
   OpenDialogState& d = doc.Dialog;
-  Result<std::int16_t> version = ReadFormatVersion(d.PreviewPath);
-  if (!version.Ok()) {
-    TellError(doc, version.Error());
-    return;
-  }
-  if (*version < kOldestReadableVersion) {
-    Tell(doc, kMessageOldVersion);
-    HideDialog(doc);
-    ResetCanvasState(doc.Canvas.State, doc.Canvas.Surface);
-    return;
-  }
-  Result<Drawing> record = ReadPatternRecord(d.PreviewPath, 2, doc.TextCodePage);
-  if (!record.Ok()) {
-    TellError(doc, record.Error());
+  bool tooOld = false;
+  std::optional<Drawing> record = ReadPatternToOpen(doc, d.PreviewPath, tooOld);
+  if (!record) {
+    // A file too old to open closes the dialog; a damaged one leaves it up.
+    if (tooOld) {
+      HideDialog(doc);
+      ResetCanvasState(doc.Canvas.State, doc.Canvas.Surface);
+    }
     return;
   }
   d.PreviewDrawing = std::move(*record);
@@ -265,7 +248,7 @@ void ActivateDialog(Document& doc) {
 bool ChangeFolder(Document& doc, const std::string& folder) {
   OpenDialogState& d = doc.Dialog;
   if (!Readable(folder)) {
-    Tell(doc, kMessageFolderUnreadable, folder + ": ");
+    Say(doc.Canvas, kMessageFolderUnreadable, folder + ": ");
     ShowList(doc, -1);
     return false;
   }

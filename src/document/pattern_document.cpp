@@ -3,6 +3,7 @@
 
 #include "animation/log_reading.h"
 #include "document/media_files.h"
+#include "document/messages.h"
 #include "geometry/measure_table.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
@@ -30,17 +31,7 @@ constexpr int kOldestReadableVersion = 41;
 
 Script Language(const Document& doc) { return doc.Canvas.Language; }
 
-void Tell(Document& doc, int number, const std::string& prefix = "") {
-  if (doc.Canvas.MessageHost != nullptr)
-    ShowMessage(*doc.Canvas.MessageHost, Language(doc), number, prefix);
-}
-
 // An unexpected failure shows the system's own words in a plain box.
-void TellError(Document& doc, const std::string& error) {
-  if (doc.Canvas.MessageHost != nullptr)
-    ShowMessageStyled(*doc.Canvas.MessageHost, Language(doc), 0, kIconExclamation, error);
-}
-
 void MenusChanged(Document& doc) {
   if (doc.Canvas.Hooks.MenusChanged) doc.Canvas.Hooks.MenusChanged();
 }
@@ -65,12 +56,12 @@ void Remember(Document& doc, const std::string& path) {
 void OpenPicture(Document& doc, const MediaRefs& refs, const std::string& folder) {
   const MediaFile file = FindMediaFile(refs.PicturePath, folder);
   if (file.Path.empty()) {
-    Tell(doc, kMessagePictureMissing);
+    Say(doc.Canvas, kMessagePictureMissing);
     return;
   }
   Result<RasterImage> image = doc.Desk.DecodePicture(file.Path);
   if (!image.Ok()) {
-    Tell(doc, kMessageBadPicture);
+    Say(doc.Canvas, kMessageBadPicture);
     return;
   }
   const Segment& p = refs.PicturePlacement;
@@ -85,9 +76,9 @@ bool WritePattern(Document& doc, const std::string& path, bool saveNew) {
   Status written = stored.Ok() ? WritePatternFile(path, *stored, doc.TextCodePage) : stored.Failure();
   if (!written.Ok()) {
     if (written.Code() == StatusCode::kReadOnly && !saveNew) {
-      Tell(doc, kMessageReadOnly);
+      Say(doc.Canvas, kMessageReadOnly);
     } else {
-      TellError(doc, written.Error());
+      SayError(doc.Canvas, written.Error());
     }
     return false;
   }
@@ -203,21 +194,30 @@ void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool d
   doc.Desk.SessionChanged();
 }
 
-bool OpenPatternFile(Document& doc, const std::string& path) {
+std::optional<Drawing> ReadPatternToOpen(Document& doc, const std::string& path, bool& tooOld) {
+  tooOld = false;
   Result<std::int16_t> version = ReadFormatVersion(path);
   if (!version.Ok()) {
-    TellError(doc, version.Error());
-    return false;
+    SayError(doc.Canvas, version.Error());
+    return std::nullopt;
   }
   if (*version < kOldestReadableVersion) {
-    Tell(doc, kMessageOldVersion);
-    return false;
+    tooOld = true;
+    Say(doc.Canvas, kMessageOldVersion);
+    return std::nullopt;
   }
   Result<Drawing> record = ReadPatternRecord(path, 2, doc.TextCodePage);
   if (!record.Ok()) {
-    TellError(doc, record.Error());
-    return false;
+    SayError(doc.Canvas, record.Error());
+    return std::nullopt;
   }
+  return std::move(*record);
+}
+
+bool OpenPatternFile(Document& doc, const std::string& path) {
+  bool tooOld = false;
+  std::optional<Drawing> record = ReadPatternToOpen(doc, path, tooOld);
+  if (!record) return false;
   OpenPattern(doc, std::move(*record), path);
   return true;
 }
@@ -231,7 +231,7 @@ Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool sav
 
   const std::string video = doc.Desk.VideoPath();
   if (!video.empty()) {
-    if (saveNew) Tell(doc, kMessageSlowSave);
+    if (saveNew) Say(doc.Canvas, kMessageSlowSave);
     if (std::string error = CopyBesidePattern(video, path); !error.empty())
       return Status::Failure(error);
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "animation/animation.h"
@@ -74,6 +75,11 @@ void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool d
 // Reads the pattern file and opens it, with the messages of the open dialog
 // for an old version (34) or an unreadable file. False when nothing opened.
 bool OpenPatternFile(Document& doc, const std::string& path);
+
+// The record of a pattern file this program opens, or nothing after the
+// message that says why; `tooOld` tells a file older than version 41
+// (message 34) from one that cannot be read.
+std::optional<Drawing> ReadPatternToOpen(Document& doc, const std::string& path, bool& tooOld);
 
 // Writes the pattern to PatternPath ("Blank.vzl" in the working folder for a
 // new one). False after a failure, which leaves Modified as it was.
