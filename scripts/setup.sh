@@ -16,7 +16,10 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
   xdg-utils nlohmann-json3-dev
-  libwmf-dev shared-mime-info
+  # libwmf links expat and libjpeg but its -dev package does not pull their
+  # headers and link files in; it reads its fonts from the URW font map, which
+  # it only recommends.
+  libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35 shared-mime-info
 )
 
 missing=()
