@@ -6,18 +6,31 @@
 #   cmake -DSOURCE_DIR=<repo>/src -DLAYERS=model,geometry,... \
 #         -DDEPS_<folder>=<folders its target links> ... -P CheckLayering.cmake
 #
-# LAYERS lists the folders from the bottom up; SUBSYSTEMS those that must not
+# LAYERS lists the folders from the bottom up; folders joined by "|" stand
+# side by side on one level and include nothing of each other (the desktop's
+# and the browser's bindings). SUBSYSTEMS lists the folders that must not
 # include a Qt header. Lists are comma-separated.
 cmake_minimum_required(VERSION 3.25)
 
-string(REPLACE "," ";" LAYERS "${LAYERS}")
+string(REPLACE "," ";" LEVELS "${LAYERS}")
 string(REPLACE "," ";" SUBSYSTEMS "${SUBSYSTEMS}")
 
+# Each folder's level, as LEVEL_<folder>.
+set(LAYERS "")
+set(level 0)
+foreach(group IN LISTS LEVELS)
+  string(REPLACE "|" ";" side_by_side "${group}")
+  foreach(folder IN LISTS side_by_side)
+    set(LEVEL_${folder} ${level})
+    list(APPEND LAYERS "${folder}")
+  endforeach()
+  math(EXPR level "${level} + 1")
+endforeach()
+
 set(problems "")
-list(LENGTH LAYERS layer_count)
 
 foreach(folder IN LISTS LAYERS)
-  list(FIND LAYERS "${folder}" level)
+  set(level ${LEVEL_${folder}})
   string(REPLACE "," ";" declared "${DEPS_${folder}}")
   set(used "")
   file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
@@ -30,11 +43,12 @@ foreach(folder IN LISTS LAYERS)
         if(target_folder STREQUAL folder)
           continue()
         endif()
-        list(FIND LAYERS "${target_folder}" target_level)
-        if(target_level EQUAL -1)
+        if(NOT DEFINED LEVEL_${target_folder})
           string(APPEND problems "${shown}: includes ${target_folder}/, which is no folder of the program\n")
-        elseif(target_level GREATER level)
+        elseif(LEVEL_${target_folder} GREATER level)
           string(APPEND problems "${shown}: includes ${target_folder}/, which lies above ${folder}/\n")
+        elseif(LEVEL_${target_folder} EQUAL level)
+          string(APPEND problems "${shown}: includes ${target_folder}/, which lies beside ${folder}/\n")
         elseif(NOT target_folder IN_LIST declared)
           string(APPEND problems "${shown}: includes ${target_folder}/, which the ${folder} target does not link\n")
         endif()
@@ -45,8 +59,7 @@ foreach(folder IN LISTS LAYERS)
     endforeach()
   endforeach()
   foreach(dependency IN LISTS declared)
-    list(FIND LAYERS "${dependency}" dependency_level)
-    if(dependency_level GREATER_EQUAL level)
+    if(NOT DEFINED LEVEL_${dependency} OR LEVEL_${dependency} GREATER_EQUAL level)
       string(APPEND problems "${folder}/: its target links ${dependency}, which does not lie below it\n")
     elseif(NOT dependency IN_LIST used)
       string(APPEND problems "${folder}/: its target links ${dependency} but no file includes it\n")
@@ -54,7 +67,7 @@ foreach(folder IN LISTS LAYERS)
   endforeach()
 endforeach()
 
-string(JOIN " -> " order ${LAYERS})
+string(JOIN " -> " order ${LEVELS})
 if(problems)
   message(FATAL_ERROR "Layering broken (folders from the bottom up: ${order}):\n${problems}")
 endif()

@@ -20,6 +20,8 @@ packages=(
   # headers and link files in; it reads its fonts from the URW font map, which
   # it only recommends.
   libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35 shared-mime-info
+  # The browser build (scripts/build-web.sh) and node to run its tests.
+  emscripten binaryen nodejs
 )
 
 missing=()

@@ -1,10 +1,10 @@
 // Row bookkeeping of the measurement table and the text of each row.
 #include "geometry/measure_table.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "geometry/coordinate.h"
+#include "geometry/float_text.h"
 #include "geometry/shape_metrics.h"
 
 namespace vz {
@@ -191,10 +191,7 @@ void RefreshRows(MeasureTable& table, const Drawing& drawing, const MeasureTexts
 
 std::string FormatMeasure(double value, const std::string& precision) {
   const int decimals = Decimals(precision);
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                                          std::chars_format::fixed);
-  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  std::string text = ShortestFixedText(static_cast<float>(value));
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);
   const auto dot = text.find('.');

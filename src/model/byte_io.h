@@ -3,7 +3,6 @@
 // first failure, so a caller may read a run of fields and test once.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +10,19 @@
 #include <type_traits>
 
 namespace vz {
+
+// A float's bits and back. Not std::bit_cast: the browser build's C++
+// library has none.
+inline std::uint32_t FloatBits(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+inline float FloatOfBits(std::uint32_t bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 class ByteReader {
  public:
@@ -27,7 +39,7 @@ class ByteReader {
   bool ReadF32(float& value) {
     std::uint32_t bits = 0;
     if (!ReadRaw(bits)) return false;
-    value = std::bit_cast<float>(bits);
+    value = FloatOfBits(bits);
     return true;
   }
   bool ReadBytes(std::size_t count, std::string& out) {
@@ -70,7 +82,7 @@ class ByteWriter {
   void I16(std::int16_t v) { Raw(static_cast<std::uint16_t>(v)); }
   void U16(std::uint16_t v) { Raw(v); }
   void I32(std::int32_t v) { Raw(static_cast<std::uint32_t>(v)); }
-  void F32(float v) { Raw(std::bit_cast<std::uint32_t>(v)); }
+  void F32(float v) { Raw(FloatBits(v)); }
   void Bytes(std::string_view b) { out_.append(b); }
 
   std::string& Buffer() { return out_; }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace vz {
 namespace {
@@ -52,6 +53,48 @@ std::string CharName(char32_t c) {
   return buf;
 }
 
+// One character decoded from exactly these bytes, or 0.
+char32_t DecodeWhole(iconv_t decoder, const std::string& bytes) {
+  char* inPtr = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char out[8];
+  char* outPtr = out;
+  std::size_t outLeft = sizeof out;
+  iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(decoder, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+      inLeft != 0 || outLeft != 4) {
+    return 0;
+  }
+  return ReadUtf32Le(out);
+}
+
+// Every double-byte sequence (and GB18030's four-byte ones of the basic
+// plane) decoded once; the first sequence of a character is its encoding.
+// Characters beyond the basic plane follow GB18030's linear rule.
+const std::unordered_map<char32_t, std::string>& ReverseTable(const std::string& name,
+                                                              iconv_t decoder) {
+  static std::map<std::string, std::unordered_map<char32_t, std::string>> tables;
+  auto found = tables.find(name);
+  if (found != tables.end()) return found->second;
+  std::unordered_map<char32_t, std::string>& table = tables[name];
+  auto add = [&](const std::string& bytes) {
+    const char32_t c = DecodeWhole(decoder, bytes);
+    if (c >= 0x80) table.emplace(c, bytes);
+  };
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) add({char(lead), char(trail)});
+  }
+  if (name == "GB18030") {
+    for (int b1 = 0x81; b1 <= 0x84; ++b1)
+      for (int b2 = 0x30; b2 <= 0x39; ++b2)
+        for (int b3 = 0x81; b3 <= 0xFE; ++b3)
+          for (int b4 = 0x30; b4 <= 0x39; ++b4) add({char(b1), char(b2), char(b3), char(b4)});
+  }
+  return table;
+}
+
+bool IsGb18030(const std::string& name) { return name == "GB18030"; }
+
 }  // namespace
 
 void AppendUtf8(char32_t c, std::string& out) {
@@ -75,7 +118,11 @@ void AppendUtf8(char32_t c, std::string& out) {
 TextCodec::TextCodec(const CodePage& page) : name_(page.Name) {
   decoder_ = iconv_open("UTF-32LE", name_.c_str());
   encoder_ = iconv_open(name_.c_str(), "UTF-32LE");
-  if (decoder_ == kNoHandle || encoder_ == kNoHandle) {
+  if (decoder_ != kNoHandle && encoder_ == kNoHandle) {
+    reverse_ = &ReverseTable(name_, decoder_);
+    if (reverse_->empty()) reverse_ = nullptr;
+  }
+  if (decoder_ == kNoHandle || (encoder_ == kNoHandle && reverse_ == nullptr)) {
     usable_ = Status::Failure("unknown code page \"" + name_ + "\"");
     return;
   }
@@ -96,6 +143,29 @@ TextCodec::~TextCodec() {
 }
 
 bool TextCodec::EncodeChar(char32_t c, std::string& bytes) const {
+  if (encoder_ == kNoHandle) {
+    if (c < 0x80) {
+      bytes += static_cast<char>(c);
+      return true;
+    }
+    if (reverse_ == nullptr) return false;
+    if (const auto found = reverse_->find(c); found != reverse_->end()) {
+      bytes += found->second;
+      return true;
+    }
+    if (IsGb18030(name_) && c >= 0x10000 && c <= 0x10FFFF) {
+      std::uint32_t n = c - 0x10000;
+      const char b4 = char(0x30 + n % 10);
+      n /= 10;
+      const char b3 = char(0x81 + n % 126);
+      n /= 126;
+      const char b2 = char(0x30 + n % 10);
+      const char b1 = char(0x90 + n / 10);
+      bytes += {b1, b2, b3, b4};
+      return true;
+    }
+    return false;
+  }
   char in[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
                 static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
   char out[16];
@@ -168,7 +238,7 @@ Status TextCodec::Encode(std::string_view utf8, std::string& bytes) const {
     if (!NextUtf8(utf8, pos, c)) return Status::Failure("text is not valid UTF-8");
     if (IsRawByteChar(c)) {
       bytes += static_cast<char>(c - kRawByteBase);
-    } else if (encoder_ == kNoHandle || !EncodeChar(c, bytes)) {
+    } else if (!EncodeChar(c, bytes)) {
       std::string shown;
       AppendUtf8(c, shown);
       return Status::Failure("character " + CharName(c) + " (" + shown +

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/result.h"
 
@@ -51,6 +52,9 @@ class TextCodec {
   Status usable_;
   iconv_t decoder_ = reinterpret_cast<iconv_t>(-1);
   iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
+  // Where the C library decodes the code page but cannot encode it (the
+  // browser's): the decoder's table read backwards, shared by all codecs.
+  const std::unordered_map<char32_t, std::string>* reverse_ = nullptr;
 };
 
 // Appends the UTF-8 form of a code point.

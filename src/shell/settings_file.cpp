@@ -1,13 +1,13 @@
 // Reading and writing the settings file.
 #include "shell/settings_file.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "model/byte_io.h"
 #include "model/file_io.h"
 
 namespace vz {
@@ -38,7 +38,7 @@ float ReadSettingsValue(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   unsigned char bytes[4];
   if (!file || !file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return 0;
-  const float value = std::bit_cast<float>(LoadLittleEndian(bytes));
+  const float value = FloatOfBits(LoadLittleEndian(bytes));
   return std::isfinite(value) ? value : 0;
 }
 
@@ -50,7 +50,7 @@ Status WriteSettingsValue(const std::string& path, float value) {
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
   if (error) return Status::Failure(target.parent_path().string() + ": " + error.message());
 
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const std::uint32_t bits = FloatBits(value);
   const char bytes[4] = {char(bits & 0xFF), char(bits >> 8 & 0xFF), char(bits >> 16 & 0xFF),
                          char(bits >> 24 & 0xFF)};
   return SaveFileAtomically(path, std::string_view(bytes, sizeof bytes));
