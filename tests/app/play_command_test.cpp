@@ -11,6 +11,7 @@
 
 #include "animation/animation.h"
 #include "app/commands.h"
+#include "drawn_area.h"
 #include "app/gif_writer.h"
 #include "app/measure_table_csv.h"
 #include "interaction/pointer_machine.h"
@@ -154,9 +155,42 @@ TEST_F(PlayCommand, WritesAPicturePerStepAsTheCanvasShowsIt) {
   const QPoint inRectangle = Pixel(.5f, .5f);
   EXPECT_EQ(start.pixel(inRectangle) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(last.pixel(inRectangle) & 0xFFFFFF, 0x00AAFFu);  // 0xFFAA00 as 0xBBGGRR
-  // The circle's rubber band is drawn during its move; the rim point lies on it.
-  EXPECT_NE(band.pixel(Pixel(-3, -2)) & 0xFFFFFF, 0xFFFFFFu);
-  EXPECT_EQ(band.pixel(Pixel(-3, -3)) & 0xFFFFFF, 0xFFFFFFu);
+  // A step shows the drawing as it stands: the circle is not there while
+  // its rubber band follows the pointer.
+  EXPECT_EQ(band.pixel(Pixel(-3, -2)) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(last.pixel(Pixel(-2, -3)) & 0xFFFFFF, 0x00AAFFu);
+}
+
+TEST_F(PlayCommand, FramesOfADragShowTheFigureWhereItIsWithoutOutlines) {
+  // A rectangle from (0, 0) to (2, 2), then moved by the default pointer
+  // one unit to the right per move.
+  const std::string log =
+      "D,43,1,0,0,0,;M,1,0,2,2,;U,43,1,0,2,2,;"
+      "D,0,1,0,1,1,;M,1,0,2,1,;M,1,0,3,1,;U,0,1,0,3,1,;";
+  const std::string frames = Path("frames");
+  ASSERT_EQ(Run({WritePattern(log), "--frames", frames}), 0) << Err.str();
+  auto frame = [&](int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", n);
+    return QImage(QString::fromStdString(frames + name));
+  };
+  EXPECT_TRUE(DrawnArea(frame(2)).isEmpty()) << "the rectangle's rubber band";
+  const struct {
+    int Frame;
+    float Left;
+  } steps[] = {{3, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Frame);
+    const QImage image = frame(step.Frame);
+    // Nothing but the rectangle at its place: no outline of where it was or
+    // where it goes, drawn filled over everything.
+    const QRect drawn = DrawnArea(image);
+    EXPECT_NEAR(drawn.left(), Pixel(step.Left, 0).x(), 1);
+    EXPECT_NEAR(drawn.right(), Pixel(step.Left + 2, 0).x(), 1);
+    EXPECT_NEAR(drawn.top(), Pixel(0, 2).y(), 1);
+    EXPECT_NEAR(drawn.bottom(), Pixel(0, 0).y(), 1);
+    EXPECT_EQ(image.pixel(Pixel(step.Left + 1, 1)) & 0xFFFFFF, 0x00AAFFu);
+  }
 }
 
 TEST_F(PlayCommand, SizeChangesThePictures) {
