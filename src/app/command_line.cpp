@@ -115,7 +115,10 @@ const std::vector<CommandSpec>& Commands() {
        1,
        "writes a courseware as a web page that works offline: a slideshow of its pages, "
        "with an animation for each page that has one, and the notes",
-       {{"-o", "DIR", "the folder for index.html (made when missing)"}, kSize},
+       {{"-o", "DIR", "the folder for index.html (made when missing)"},
+        kFramedSize,
+        {"--script", "simplified|traditional",
+         "the script of the page's texts (default: the one of the settings)"}},
        RunExportCourse},
   };
   return commands;
