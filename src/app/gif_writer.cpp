@@ -58,10 +58,22 @@ int Distance(std::uint32_t a, std::uint32_t b) {
   return dr * dr + dg * dg + db * db;
 }
 
-// A frame of more than 256 colours (a photograph behind the figures, or the
-// soft edges of a shrunk picture) keeps its 256 most frequent colours; every
-// other colour takes the nearest of them.
-void ChoosePalette(const std::unordered_map<std::uint32_t, int>& counts,
+// 3 bits of red and green, 2 of blue: a palette whose error is bounded for
+// any colour.
+std::uint8_t Reduced(std::uint32_t rgb) {
+  return static_cast<std::uint8_t>(((rgb >> 16) & 0xE0) | ((rgb >> 11) & 0x1C) | ((rgb >> 6) & 0x03));
+}
+std::uint32_t ReducedColour(int index) {
+  const std::uint32_t r = (index >> 5) & 7, g = (index >> 2) & 7, b = index & 3;
+  return ((r * 255 / 7) << 16) | ((g * 255 / 7) << 8) | (b * 255 / 3);
+}
+
+// A frame of more than 256 colours that are mostly a few (a drawing shrunk
+// smoothly: flat fills with soft edges) keeps its 256 most frequent colours,
+// and every other colour takes the nearest of them. Colours spread all over
+// (a photograph behind the figures) take the fixed palette. Answers whether
+// the frame's own colours were kept.
+bool ChoosePalette(const std::unordered_map<std::uint32_t, int>& counts, std::size_t pixels,
                    std::vector<std::uint32_t>& palette,
                    std::unordered_map<std::uint32_t, std::uint8_t>& index) {
   std::vector<std::pair<int, std::uint32_t>> byCount;
@@ -72,8 +84,14 @@ void ChoosePalette(const std::unordered_map<std::uint32_t, int>& counts,
                     [](const auto& a, const auto& b) {
                       return a.first != b.first ? a.first > b.first : a.second < b.second;
                     });
+  std::size_t covered = 0;
+  for (std::size_t i = 0; i < kept; ++i) covered += std::size_t(byCount[i].first);
   palette.clear();
   index.clear();
+  if (covered * 10 < pixels * 9) {
+    for (int i = 0; i < 256; ++i) palette.push_back(ReducedColour(i));
+    return false;
+  }
   for (std::size_t i = 0; i < kept; ++i) {
     palette.push_back(byCount[i].second);
     index.emplace(byCount[i].second, static_cast<std::uint8_t>(i));
@@ -85,6 +103,7 @@ void ChoosePalette(const std::unordered_map<std::uint32_t, int>& counts,
       if (Distance(rgb, palette[p]) < Distance(rgb, palette[best])) best = p;
     index.emplace(rgb, static_cast<std::uint8_t>(best));
   }
+  return true;
 }
 
 }  // namespace
@@ -163,10 +182,13 @@ void GifWriter::AddFrame(const QImage& image, int delay) {
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) ++counts[pixels[static_cast<std::size_t>(y) * width_ + x]];
   std::unordered_map<std::uint32_t, std::uint8_t> colours;
-  ChoosePalette(counts, f.Palette, colours);
+  const bool own =
+      ChoosePalette(counts, std::size_t(f.Width) * std::size_t(f.Height), f.Palette, colours);
   for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x)
-      f.Indices.push_back(colours[pixels[static_cast<std::size_t>(y) * width_ + x]]);
+    for (int x = left; x <= right; ++x) {
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width_ + x];
+      f.Indices.push_back(own ? colours[rgb] : Reduced(rgb));
+    }
   frames_.push_back(std::move(f));
   previous_ = std::move(pixels);
 }

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSet>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -338,6 +340,48 @@ TEST(GifLzwTest, LongAndVariedStreamsDecode) {
       EXPECT_LE(std::abs(qRed(a) - qRed(b)), 36);
       EXPECT_LE(std::abs(qBlue(a) - qBlue(b)), 85);
     }
+}
+
+TEST(GifLzwTest, AShrunkDrawingKeepsItsOwnColours) {
+  // Fills and thin lines shrunk smoothly, as a widened frame is: the soft
+  // edges make more than 256 colours, but the fills stay exact and every
+  // pixel stays close.
+  QImage drawing(1370, 700, QImage::Format_RGB32);
+  drawing.fill(qRgb(255, 255, 255));
+  QPainter painter(&drawing);
+  painter.setPen(QPen(Qt::black, 1));
+  for (int i = 0; i < 12; ++i) {
+    painter.setBrush(i % 2 ? QColor(0, 170, 255) : QColor(160, 40, 30));
+    painter.drawPolygon(QPolygon({QPoint(40 + 110 * i, 80 + 7 * i), QPoint(120 + 110 * i, 60),
+                                  QPoint(100 + 105 * i, 600 - 9 * i)}));
+  }
+  painter.end();
+  const QImage image = drawing.scaled(1000, 511, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  ASSERT_GT(colours.size(), 256);
+
+  GifWriter writer(image.width(), image.height());
+  writer.AddFrame(image, 10);
+  const std::string bytes = writer.Bytes();
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), "GIF"));
+  decoded = decoded.convertToFormat(QImage::Format_RGB32);
+  long long error = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb a = image.pixel(x, y), b = decoded.pixel(x, y);
+      error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    }
+  EXPECT_LT(double(error) / (image.width() * image.height()), 2.0);
+  const QPoint blue(int((70 + 110) / 1.37), int(300 / 1.37)), red(int(70 / 1.37), int(300 / 1.37));
+  EXPECT_EQ(decoded.pixel(blue), qRgb(0, 170, 255));
+  EXPECT_EQ(decoded.pixel(red), qRgb(160, 40, 30));
+  EXPECT_EQ(decoded.pixel(990, 5), qRgb(255, 255, 255));
 }
 
 TEST(PlayProgram, RunsAsASubcommand) {
