@@ -64,9 +64,8 @@ int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
   EnsureGuiApplication();
   // Pages lie beside the courseware, wherever it was moved.
   const std::string courseFolder = std::filesystem::path(path).parent_path().string();
-  const PageLook look{
-      StartView(1.0f, StartWidthPixels(settings.ScreenRatio), kStartHeightPixels), width, height,
-      script};
+  const PageLook look{StartView(1.0f, StartWidthPixels(settings.ScreenRatio), kStartHeightPixels),
+                      width, height, script};
   const std::vector<ExportedPage> pages =
       RenderCoursePages(*course, courseFolder.empty() ? "." : courseFolder, look);
   int failed = 0;

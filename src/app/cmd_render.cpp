@@ -105,8 +105,10 @@ void PlayToTheEnd(Drawing& drawing, LoadedPicture* picture, const CanvasView& st
    public:
     int MessageBox(const std::string&, int, const std::string&) override { return kResultOk; }
   } host;
-  const int width = int(std::lround((double(start.ViewRight) - start.ViewLeft) * start.PixelsPerUnitX));
-  const int height = int(std::lround((double(start.ViewTop) - start.ViewBottom) * start.PixelsPerUnitY));
+  const int width =
+      int(std::lround((double(start.ViewRight) - start.ViewLeft) * start.PixelsPerUnitX));
+  const int height =
+      int(std::lround((double(start.ViewTop) - start.ViewBottom) * start.PixelsPerUnitY));
   ReplayCanvas canvas({start, width, height}, host);
   canvas.Open(drawing, LogOrigin::OpenDialog, picture, start);
   canvas.Play(-1);

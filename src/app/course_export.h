@@ -1,9 +1,8 @@
 // A courseware as a web page: one index.html holding every page as the
 // canvas shows it at start-up, an animated GIF of each page that has an
 // action log, the page's note, and a slideshow (previous, next, the page
-// counter, automatic page turning, the arrow keys). Pictures are embedded as data URLs and nothing comes
-// from the network, so the file works offline, on a school's website or on
-// a tablet.
+// counter, automatic page turning, the arrow keys). Pictures are embedded as data URLs and nothing
+// comes from the network, so the file works offline, on a school's website or on a tablet.
 #pragma once
 
 #include <iosfwd>

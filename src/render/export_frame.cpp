@@ -76,11 +76,9 @@ std::optional<UnitRect> DrawingExtent(const Drawing& drawing, const CanvasView& 
       const Vertex& vertex = shape.Vertices[v];
       extent.Add(vertex.X, vertex.Y);
       VertexNameParts name;
-      if (vertex.Name.empty() || !SplitVertexName(vertex.Name, name) || name.Text.empty())
-        continue;
+      if (vertex.Name.empty() || !SplitVertexName(vertex.Name, name) || name.Text.empty()) continue;
       const int size = vertex.Aux != 0 ? vertex.Aux : kVertexNamePoints;
-      extent.AddText(vertex.X + name.Dx, vertex.Y + name.Dy, measure(name.Text, size, false),
-                     view);
+      extent.AddText(vertex.X + name.Dx, vertex.Y + name.Dy, measure(name.Text, size, false), view);
     }
   }
   const int labels = ItemCount(drawing.LabelCount, drawing.Labels);
@@ -99,8 +97,8 @@ ExportFrame FrameForExport(const CanvasView& start, const std::optional<UnitRect
   if (extent) {
     const double mx = kMarginPixels / view.PixelsPerUnitX;
     const double my = kMarginPixels / view.PixelsPerUnitY;
-    needed = Union(needed, {extent->Left - mx, extent->Top + my, extent->Right + mx,
-                            extent->Bottom - my});
+    needed = Union(needed,
+                   {extent->Left - mx, extent->Top + my, extent->Right + mx, extent->Bottom - my});
   }
   const double startWidth = (double(start.ViewRight) - start.ViewLeft) * start.PixelsPerUnitX;
   const double startHeight = (double(start.ViewTop) - start.ViewBottom) * start.PixelsPerUnitY;
@@ -117,8 +115,8 @@ ExportFrame FrameForExport(const CanvasView& start, const std::optional<UnitRect
     width = imageWidth;
     height = imageHeight;
   } else if (width * height > kMostFramePixels) {
-    const double shrink = std::max(std::sqrt(kMostFramePixels / (width * height)),
-                                   double(imageWidth) / width);
+    const double shrink =
+        std::max(std::sqrt(kMostFramePixels / (width * height)), double(imageWidth) / width);
     view.PixelsPerUnitX = float(view.PixelsPerUnitX * shrink);
     view.PixelsPerUnitY = float(view.PixelsPerUnitY * shrink);
     width *= shrink;

@@ -125,7 +125,8 @@ TEST_F(ExportCourseTest, PageTextsSpeakTheScriptOfTheSettings) {
     const char* Lang;
     std::vector<const char*> Texts;
   } cases[] = {
-      {"no settings", 0, {}, "zh-CN", {"第 1 页，共 2 页", "自动翻页", "停止翻页", "▶ 播放动画", "停止动画"}},
+      {"no settings", 0, {}, "zh-CN",
+       {"第 1 页，共 2 页", "自动翻页", "停止翻页", "▶ 播放动画", "停止动画"}},
       {"traditional settings", 11.25f, {}, "zh-TW",
        {"第 1 頁，共 2 頁", "自動翻頁", "停止翻頁", "▶ 播放動畫", "停止動畫"}},
       {"--script over the settings", 11.25f, {"--script", "simplified"}, "zh-CN", {"自动翻页"}},

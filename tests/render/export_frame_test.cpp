@@ -1,11 +1,11 @@
 // What an export shows: the extent of a drawing as the renderer draws it,
 // and the start view widened to hold it.
+#include "render/export_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "render/export_frame.h"
 
 namespace vz {
 namespace {
