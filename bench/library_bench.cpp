@@ -154,8 +154,8 @@ void BM_ExportCourse(benchmark::State& state) {
   vz::app::EnsureGuiApplication();
   for (auto _ : state) {
     const std::vector<vz::app::ExportedPage> pages =
-        vz::app::RenderCoursePages(course, folder, 876, 700);
-    const std::string html = vz::app::CourseHtml("lesson", pages);
+        vz::app::RenderCoursePages(course, folder, vz::app::LookOfSize(876, 700));
+    const std::string html = vz::app::CourseHtml("lesson", pages, vz::Script::Simplified);
     (void)vz::SaveFileAtomically(folder + "/index.html", html);
     state.counters["html_MB"] = static_cast<double>(html.size()) / 1e6;
   }

@@ -16,6 +16,8 @@ packages=(
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
   xdg-utils nlohmann-json3-dev
+  # The web lesson's test opens it in a headless browser.
+  chromium
   # libwmf links expat and libjpeg but its -dev package does not pull their
   # headers and link files in; it reads its fonts from the URW font map, which
   # it only recommends.

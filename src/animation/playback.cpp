@@ -143,7 +143,11 @@ void PlayHeadless(CanvasSession& session, Animation& animation, int maxLines,
     animation.StepIndex = n;
     RedrawCanvas(session);
     PlayLine(session, animation, n);
-    if (afterStep) afterStep(n);
+    if (!afterStep) continue;
+    // The line's XOR previews were drawn for a canvas that still showed the
+    // drawing before it; a picture shows the drawing as it now stands.
+    RedrawCanvas(session);
+    afterStep(n);
   }
   session.AnimationState = kAnimationIdle;
   animation.StepIndex = 0;

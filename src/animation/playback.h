@@ -29,8 +29,10 @@ void SplitPlaybackLines(const CanvasSession& session, Animation& animation);
 
 // Plays the log without a clock: from the recording's start drawing, one
 // line per step in order, nothing skipped and no waiting, each step after a
-// full redraw; `maxLines` < 0 plays all. `afterStep(n)` sees every step. The
-// final drawing stays on the canvas and the animation ends idle.
+// full redraw; `maxLines` < 0 plays all. `afterStep(n)` sees every step on a
+// canvas redrawn after the line: the drawing as it stands, without the
+// rubber bands and outlines the line drew in XOR. The final drawing stays on
+// the canvas and the animation ends idle.
 void PlayHeadless(CanvasSession& session, Animation& animation, int maxLines,
                   const std::function<void(int line)>& afterStep = {});
 

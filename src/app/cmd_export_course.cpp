@@ -1,10 +1,13 @@
-// `vzkit export-course FILE.vzc -o DIR [--size WxH]`: the courseware as a
-// web page, DIR/index.html (see course_export.h).
+// `vzkit export-course FILE.vzc -o DIR [--size WxH] [--script simplified|traditional]`:
+// the courseware as a web page, DIR/index.html (see course_export.h), its
+// pages framed as `render` frames a pattern and its texts in the script of
+// the settings.
 #include <filesystem>
 #include <ostream>
 
 #include "app/command_line.h"
 #include "app/course_export.h"
+#include "app/framing.h"
 #include "app/render_setup.h"
 #include "document/file_names.h"
 #include "model/file_io.h"
@@ -16,14 +19,25 @@ int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
   const ParsedArgs parsed = ParseArgs(command, args);
   std::string problem = parsed.Error;
   if (problem.empty() && !parsed.Value("-o")) problem = "-o DIR is required";
-  int width = 876;
-  int height = 700;
+  const ScreenSettings settings = UserScreenSettings();
+  int width = StartWidthPixels(settings.ScreenRatio);
+  int height = kStartHeightPixels;
   if (const auto size = parsed.Value("--size");
       problem.empty() && size && !ParseSize(*size, width, height)) {
     problem = "bad --size " + *size;
   }
   if (problem.empty() && static_cast<long long>(width) * height > 16'000'000)
     problem = "--size is too large";
+  Script script = settings.Language;
+  if (const auto name = parsed.Value("--script"); problem.empty() && name) {
+    if (*name == "simplified") {
+      script = Script::Simplified;
+    } else if (*name == "traditional") {
+      script = Script::Traditional;
+    } else {
+      problem = "--script takes simplified or traditional, not " + *name;
+    }
+  }
   if (!problem.empty()) {
     err << "vzkit export-course: " << problem << "\n" << UsageLine(command);
     return 2;
@@ -50,8 +64,10 @@ int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
   EnsureGuiApplication();
   // Pages lie beside the courseware, wherever it was moved.
   const std::string courseFolder = std::filesystem::path(path).parent_path().string();
+  const PageLook look{StartView(1.0f, StartWidthPixels(settings.ScreenRatio), kStartHeightPixels),
+                      width, height, script};
   const std::vector<ExportedPage> pages =
-      RenderCoursePages(*course, courseFolder.empty() ? "." : courseFolder, width, height);
+      RenderCoursePages(*course, courseFolder.empty() ? "." : courseFolder, look);
   int failed = 0;
   for (const ExportedPage& page : pages) {
     if (page.Problem.empty()) continue;
@@ -59,7 +75,7 @@ int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
     ++failed;
   }
   const std::string index = (std::filesystem::path(folder) / "index.html").string();
-  if (const Status saved = SaveFileAtomically(index, CourseHtml(FileTitle(path), pages));
+  if (const Status saved = SaveFileAtomically(index, CourseHtml(FileTitle(path), pages, script));
       !saved.Ok()) {
     err << "vzkit export-course: " << saved.Error() << "\n";
     return 1;

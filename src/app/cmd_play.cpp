@@ -13,11 +13,11 @@
 #include <string>
 
 #include "animation/animation.h"
-#include "animation/playback.h"
 #include "app/command_line.h"
 #include "app/gif_writer.h"
 #include "app/measure_table_csv.h"
 #include "app/render_setup.h"
+#include "app/replay_canvas.h"
 #include "interaction/canvas_session.h"
 #include "model/file_io.h"
 #include "model/media_markers.h"
@@ -137,43 +137,34 @@ int RunPlay(const Args& args, std::ostream&, std::ostream& err) {
   const MediaRefs media = TakeMediaMarkers(drawing, folder);
 
   EnsureGuiApplication();
-  QtSurface surface(options.Width, options.Height);
   StreamHost host(err, Script::Simplified);
-  CanvasSession session;
-  session.Surface = &surface;
-  session.MessageHost = &host;
-  session.View = StartView(1.0f, options.Width, options.Height);
-  ApplyView(session.View, surface);
-  StartSession(session);
-  Animation animation;
-  AdoptLoadedLog(session, animation, drawing, LogOrigin::OpenDialog);
-  animation.RecordStartDrawing = drawing;  // also when there is nothing to play
-  session.CurrentDrawing = drawing;
-  // The picture lies with the session, as in the window, so that replayed
-  // drags of the picture move it.
+  const CanvasView view = StartView(1.0f, options.Width, options.Height);
+  ReplayCanvas canvas({view, options.Width, options.Height}, host);
+  LoadedPicture picture;
   if (!media.PicturePath.empty()) {
     Result<RasterImage> image = platform::DecodePicture(media.PicturePath);
     if (!image.Ok()) {
       err << "vzkit play: background picture " << media.PicturePath
           << " cannot be read; played without it\n";
     } else {
-      const Segment& p = media.PicturePlacement;
-      PlaceBackgroundPicture(session, std::move(*image), media.PicturePath, p.From.X, p.From.Y,
-                             PictureScale(p));
+      picture = {std::move(*image), media.PicturePath, media.PicturePlacement};
     }
   }
+  canvas.Open(std::move(drawing), LogOrigin::OpenDialog, &picture, view);
+  CanvasSession& session = canvas.Session;
+  QtSurface& surface = canvas.Surface;
 
   std::unique_ptr<GifWriter> gif;
   if (!options.Gif.empty()) gif = std::make_unique<GifWriter>(options.Width, options.Height);
   bool framesOk = true;
-  auto picture = [&](int step) {
+  auto shoot = [&](int step) {
     if (!options.Frames.empty() && framesOk)
       framesOk = SaveFrame(surface.Image(), options.Frames, step, err);
     if (gif) gif->AddFrame(surface.Image(), kStepCentiseconds);
   };
   RedrawCanvas(session);
-  picture(0);
-  PlayHeadless(session, animation, options.Lines, picture);
+  shoot(0);
+  canvas.Play(options.Lines, shoot);
   if (!framesOk) return 1;
 
   if (gif) {

@@ -12,6 +12,10 @@ const OptionSpec kCodePage = {"--codepage", "NAME",
                               "code page of the pattern's texts (default GB18030; BIG5 for "
                               "files from traditional-Chinese systems)"};
 const OptionSpec kSize = {"--size", "WxH", "picture size in pixels (default 876x700)"};
+const OptionSpec kFramedSize = {
+    "--size", "WxH",
+    "picture size in pixels (default: the canvas at start-up at the ratio of the settings, "
+    "876x700 at 5:4); the whole drawing is shown in it"};
 
 // Options the toolkit takes for itself when the window starts.
 constexpr const char* kToolkitOptions[] = {"-platform",        "-platformpluginpath",
@@ -83,14 +87,17 @@ const std::vector<CommandSpec>& Commands() {
       {"render",
        "FILE.vzl",
        1,
-       "draws a pattern as the canvas shows it at start-up",
+       "draws a pattern as the canvas shows it at start-up, widened to show the whole drawing",
        {{"-o", "OUT.png", "the picture as PNG"},
         {"--svg", "OUT.svg", "the picture as SVG"},
-        kSize,
+        kFramedSize,
         {"--grid", "0|1|2", "background grid: none, Cartesian or polar"},
         {"--ratio", "R", "screen ratio the vertical scale follows (1.25, 1.3333, 1.7778, 1.6)"},
         {"--screen", "WxH", "screen size in pixels the ratio applies to (default: this screen)"},
-        {"--fit", "N", "scales the PNG down to fit N x N pixels, keeping its proportions"}},
+        {"--fit", "N", "scales the PNG down to fit N x N pixels, keeping its proportions"},
+        {"--thumbnail", "N",
+         "a file manager's thumbnail: --fit N, and a pattern with nothing drawn but a "
+         "recording shows the recording's end"}},
        RunRender},
       {"play",
        "FILE.vzl",
@@ -108,7 +115,10 @@ const std::vector<CommandSpec>& Commands() {
        1,
        "writes a courseware as a web page that works offline: a slideshow of its pages, "
        "with an animation for each page that has one, and the notes",
-       {{"-o", "DIR", "the folder for index.html (made when missing)"}, kSize},
+       {{"-o", "DIR", "the folder for index.html (made when missing)"},
+        kFramedSize,
+        {"--script", "simplified|traditional",
+         "the script of the page's texts (default: the one of the settings)"}},
        RunExportCourse},
   };
   return commands;

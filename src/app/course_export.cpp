@@ -3,28 +3,32 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <optional>
 
-#include "animation/animation.h"
 #include "animation/log_reading.h"
-#include "animation/playback.h"
+#include "app/framing.h"
 #include "app/gif_writer.h"
-#include "app/render_setup.h"
+#include "app/replay_canvas.h"
 #include "document/file_names.h"
-#include "interaction/background_picture.h"
-#include "interaction/canvas_session.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
-#include "model/picture_placement.h"
 #include "platform/picture_decoder.h"
-#include "platform/qt_surface.h"
 #include "shell/pattern_media.h"
-#include "shell/text_tables.h"
 
 namespace vz::app {
 namespace {
 
 constexpr int kStepCentiseconds = 5;    // the speed bar's middle position
 constexpr int kHoldCentiseconds = 300;  // the hold before the animation loops
+
+// The page's own texts (UI strings).
+constexpr int kCounterText = 51;
+constexpr int kAutoText = 52;
+constexpr int kStopAutoText = 53;
+constexpr int kPlayAnimationText = 54;
+constexpr int kStopAnimationText = 55;
+constexpr int kMessagePageMissing = 30;
+constexpr int kMovedText = 41;
 
 // Messages of a replayed step are not a reader's business here.
 class QuietHost : public Host {
@@ -45,46 +49,60 @@ std::string DataUrl(const char* type, const std::string& bytes) {
   return std::string("data:") + type + ";base64," + encoded.toStdString();
 }
 
-void RenderPage(Drawing drawing, const std::string& folder, int width, int height,
+void Widen(std::optional<UnitRect>& reach, const std::optional<UnitRect>& more) {
+  if (more) reach = reach ? Union(*reach, *more) : *more;
+}
+
+void RenderPage(Drawing drawing, const std::string& folder, const PageLook& look,
                 ExportedPage& page) {
   const MediaRefs media = TakeMediaMarkers(drawing, folder);
   if (drawing.LabelCount < 0) drawing.LabelCount = 0;
   TakeLegacyPageLog(drawing);
-
-  QtSurface surface(width, height);
-  QuietHost host;
-  CanvasSession session;
-  session.Surface = &surface;
-  session.MessageHost = &host;
-  session.View = StartView(1.0f, width, height);
-  ApplyView(session.View, surface);
-  StartSession(session);
-  // The picture lies with the session, as in the window, so that a page's
-  // recorded drags of the picture move it; a page without it still exports.
+  page.Note = drawing.NoteText;
+  // A page without its picture still exports.
+  LoadedPicture picture;
   if (!media.PicturePath.empty()) {
     const std::string path = FindFileIgnoringCase(media.PicturePath);
-    if (Result<RasterImage> image = platform::DecodePicture(path); image.Ok()) {
-      surface.SetBackColor(drawing.BackColor);
-      const Segment& p = media.PicturePlacement;
-      PlaceBackgroundPicture(session, std::move(*image), path, p.From.X, p.From.Y,
-                             PictureScale(p));
-    }
+    if (Result<RasterImage> image = platform::DecodePicture(path); image.Ok())
+      picture = {std::move(*image), path, media.PicturePlacement};
   }
-  Animation animation;
-  AdoptLoadedLog(session, animation, drawing, LogOrigin::CoursewarePage);
-  animation.RecordStartDrawing = drawing;
-  session.CurrentDrawing = drawing;
-  page.Note = drawing.NoteText;
 
-  RedrawCanvas(session);
-  page.Png = PngBytes(surface.Image());
-  if (IsBlankLog(session.ActionLog)) return;
-  GifWriter gif(width, height);
-  gif.AddFrame(surface.Image(), kStepCentiseconds);
-  PlayHeadless(session, animation, -1,
-               [&](int) { gif.AddFrame(surface.Image(), kStepCentiseconds); });
-  gif.HoldLast(kHoldCentiseconds);
-  if (gif.FrameCount() > 1) page.Gif = gif.Bytes();
+  auto extent = [&](const Drawing& d) { return DrawingExtent(d, look.Start, MeasureCanvasText); };
+  ExportFrame frame = FrameDrawing(look.Start, drawing, look.Width, look.Height);
+  // The animation plays in the frame of the still picture. When a figure
+  // moves out of it, it plays again in a frame that holds every step, and
+  // the still is drawn in that frame too, so that the two pictures match.
+  for (int round = 1;; ++round) {
+    QuietHost host;
+    ReplayCanvas canvas(frame, host, look.Language);
+    canvas.Open(drawing, LogOrigin::CoursewarePage, &picture, look.Start);
+    RedrawCanvas(canvas.Session);
+    page.Png = PngBytes(ToImageSize(canvas.Surface.Image(), look.Width, look.Height));
+    if (IsBlankLog(canvas.Session.ActionLog)) return;
+
+    GifWriter gif(look.Width, look.Height);
+    auto shoot = [&] {
+      gif.AddFrame(ToImageSize(canvas.Surface.Image(), look.Width, look.Height),
+                   kStepCentiseconds);
+    };
+    std::optional<UnitRect> reach = extent(canvas.Session.CurrentDrawing);
+    shoot();
+    canvas.Play(-1, [&](int) {
+      shoot();
+      Widen(reach, extent(canvas.Session.CurrentDrawing));
+    });
+    const ExportFrame whole = FrameForExport(look.Start, reach, look.Width, look.Height);
+    if (round == 1 && !SameFrame(whole, frame)) {
+      frame = whole;
+      continue;
+    }
+    gif.HoldLast(kHoldCentiseconds);
+    if (gif.FrameCount() > 1) {
+      page.Gif = gif.Bytes();
+      page.GifCentiseconds = gif.Centiseconds();
+    }
+    return;
+  }
 }
 
 const char* const kStyle = R"(
@@ -105,32 +123,62 @@ nav button { font-size: 1.1em; min-width: 3em; padding: 4px 10px; }
 #counter { margin-left: auto; font-weight: bold; }
 )";
 
+// The texts come from the data attributes of <main>, in the page's script;
+// every button already carries its text in the HTML.
 const char* const kScript = R"(
 (function () {
+  var texts = document.querySelector('main').dataset;
   var pages = document.querySelectorAll('.page');
   var counter = document.getElementById('counter');
+  var auto = document.getElementById('auto');
   var current = 0;
-  function still(page) {
+  var timer = null;
+  function animate(page, playing) {
     var img = page.querySelector('img');
     var button = page.querySelector('.play');
-    if (img && img.dataset.still) img.src = img.dataset.still;
-    if (button) button.textContent = '\u25B6 Animation';
+    if (!img || !img.dataset.animation) return;
+    img.src = playing ? img.dataset.animation : img.dataset.still;
+    button.textContent = playing ? '\u25A0 ' + texts.stopAnimation
+                                 : '\u25B6 ' + texts.playAnimation;
+  }
+  // As the program's auto play: a page stays five seconds, and a page with
+  // an animation plays it once through first.
+  function turnLater() {
+    clearTimeout(timer);
+    var img = pages[current].querySelector('img');
+    var wait = 5000;
+    if (img && img.dataset.animation) {
+      animate(pages[current], true);
+      wait = Math.max(wait, Number(img.dataset.duration) * 10);
+    }
+    timer = setTimeout(function () { show(current + 1); }, wait);
   }
   function show(n) {
-    still(pages[current]);
+    animate(pages[current], false);
     pages[current].classList.remove('shown');
     current = (n + pages.length) % pages.length;
     pages[current].classList.add('shown');
-    counter.textContent = (current + 1) + ' of ' + pages.length;
+    counter.textContent = texts.counter.replace('%1', current + 1).replace('%2', pages.length);
+    if (timer !== null) turnLater();
   }
   document.getElementById('previous').onclick = function () { show(current - 1); };
   document.getElementById('next').onclick = function () { show(current + 1); };
+  auto.onclick = function () {
+    if (timer === null) {
+      auto.textContent = texts.stopAuto;
+      timer = 0;
+      turnLater();
+    } else {
+      clearTimeout(timer);
+      timer = null;
+      auto.textContent = texts.auto;
+    }
+  };
   document.querySelectorAll('.play').forEach(function (button) {
     button.onclick = function () {
-      var img = button.closest('.page').querySelector('img');
-      var playing = img.src === img.dataset.animation;
-      img.src = playing ? img.dataset.still : img.dataset.animation;
-      button.textContent = playing ? '\u25B6 Animation' : '\u25A0 Start';
+      var page = button.closest('.page');
+      var img = page.querySelector('img');
+      animate(page, img.src !== img.dataset.animation);
     };
   });
   document.addEventListener('keydown', function (event) {
@@ -147,6 +195,14 @@ const char* const kScript = R"(
   if (pages.length > 0) show(0);
 })();
 )";
+
+std::string Counter(Script script, std::size_t page, std::size_t count) {
+  std::string text = UiText(script, kCounterText);
+  for (const auto& [mark, value] : {std::pair{"%1", page}, std::pair{"%2", count}})
+    if (const std::size_t at = text.find(mark); at != std::string::npos)
+      text.replace(at, 2, std::to_string(value));
+  return text;
+}
 
 }  // namespace
 
@@ -179,8 +235,12 @@ std::string HtmlEscape(const std::string& text) {
   return out;
 }
 
+PageLook LookOfSize(int width, int height, Script script) {
+  return {StartView(1.0f, width, height), width, height, script};
+}
+
 std::vector<ExportedPage> RenderCoursePages(const Course& course, const std::string& folder,
-                                            int width, int height) {
+                                            const PageLook& look) {
   std::vector<ExportedPage> pages;
   for (int i = 1; i <= StoredPageCount(course); ++i) {
     ExportedPage page;
@@ -188,29 +248,38 @@ std::vector<ExportedPage> RenderCoursePages(const Course& course, const std::str
     page.Title = FileTitle(path);
     Result<PatternBytes> file = ReadPatternFile(path);
     if (!file.Ok()) {
-      page.Problem = MessageText(Script::Simplified, 30) + " [" + page.Title + "] " +
-                     UiText(Script::Simplified, 41) + " (" + file.Error() + ")";
+      page.Problem = MessageText(look.Language, kMessagePageMissing) + " [" + page.Title + "] " +
+                     UiText(look.Language, kMovedText) + " (" + file.Error() + ")";
     } else {
-      RenderPage(std::move(file->Record), FolderOf(path), width, height, page);
+      RenderPage(std::move(file->Record), FolderOf(path), look, page);
     }
     pages.push_back(std::move(page));
   }
   return pages;
 }
 
-std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>& pages) {
+std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>& pages,
+                       Script script) {
   const std::string heading = HtmlEscape(title);
+  auto text = [&](int number) { return HtmlEscape(UiText(script, number)); };
+  const std::string play = "\u25B6 " + text(kPlayAnimationText);
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\">\n"
+      std::string("<!DOCTYPE html>\n<html lang=\"") +
+      (script == Script::Traditional ? "zh-TW" : "zh-CN") +
+      "\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<title>" +
       heading + "</title>\n<style>" + kStyle +
       "</style>\n</head>\n<body>\n"
       "<header>" +
-      heading +
-      "</header>\n<main>\n<nav><button id=\"previous\" "
-      "title=\"&larr;\">&lt;</button><button id=\"next\" title=\"&rarr;\">&gt;</button>"
-      "<span id=\"counter\"></span></nav>\n";
+      heading + "</header>\n<main data-counter=\"" + HtmlEscape(UiText(script, kCounterText)) +
+      "\" data-auto=\"" + text(kAutoText) + "\" data-stop-auto=\"" + text(kStopAutoText) +
+      "\" data-play-animation=\"" + text(kPlayAnimationText) + "\" data-stop-animation=\"" +
+      text(kStopAnimationText) +
+      "\">\n<nav><button id=\"previous\" title=\"&larr;\">&lt;</button><button id=\"next\" "
+      "title=\"&rarr;\">&gt;</button><button id=\"auto\">" +
+      text(kAutoText) + "</button><span id=\"counter\">" +
+      HtmlEscape(Counter(script, pages.empty() ? 0 : 1, pages.size())) + "</span></nav>\n";
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const ExportedPage& page = pages[i];
     html += "<section class=\"page\" id=\"page-" + std::to_string(i + 1) + "\">\n<h2>" +
@@ -221,9 +290,12 @@ std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>
       const std::string still = DataUrl("image/png", page.Png);
       html += "<img alt=\"" + HtmlEscape(page.Title) + "\" src=\"" + still + "\" data-still=\"" +
               still + "\"";
-      if (!page.Gif.empty()) html += " data-animation=\"" + DataUrl("image/gif", page.Gif) + "\"";
+      if (!page.Gif.empty()) {
+        html += " data-animation=\"" + DataUrl("image/gif", page.Gif) + "\" data-duration=\"" +
+                std::to_string(page.GifCentiseconds) + "\"";
+      }
       html += ">\n";
-      if (!page.Gif.empty()) html += "<nav><button class=\"play\"></button></nav>\n";
+      if (!page.Gif.empty()) html += "<nav><button class=\"play\">" + play + "</button></nav>\n";
       if (!page.Note.empty()) html += "<div class=\"note\">" + HtmlEscape(page.Note) + "</div>\n";
     }
     html += "</section>\n";

@@ -51,13 +51,59 @@ class BitSink {
   std::string bytes_;
 };
 
-// 3 bits of red and green, 2 of blue: for frames of more than 256 colours.
+int Distance(std::uint32_t a, std::uint32_t b) {
+  const int dr = int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF);
+  const int dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF);
+  const int db = int(a & 0xFF) - int(b & 0xFF);
+  return dr * dr + dg * dg + db * db;
+}
+
+// 3 bits of red and green, 2 of blue: a palette whose error is bounded for
+// any colour.
 std::uint8_t Reduced(std::uint32_t rgb) {
   return static_cast<std::uint8_t>(((rgb >> 16) & 0xE0) | ((rgb >> 11) & 0x1C) | ((rgb >> 6) & 0x03));
 }
 std::uint32_t ReducedColour(int index) {
   const std::uint32_t r = (index >> 5) & 7, g = (index >> 2) & 7, b = index & 3;
   return ((r * 255 / 7) << 16) | ((g * 255 / 7) << 8) | (b * 255 / 3);
+}
+
+// A frame of more than 256 colours that are mostly a few (a drawing shrunk
+// smoothly: flat fills with soft edges) keeps its 256 most frequent colours,
+// and every other colour takes the nearest of them. Colours spread all over
+// (a photograph behind the figures) take the fixed palette. Answers whether
+// the frame's own colours were kept.
+bool ChoosePalette(const std::unordered_map<std::uint32_t, int>& counts, std::size_t pixels,
+                   std::vector<std::uint32_t>& palette,
+                   std::unordered_map<std::uint32_t, std::uint8_t>& index) {
+  std::vector<std::pair<int, std::uint32_t>> byCount;
+  byCount.reserve(counts.size());
+  for (const auto& [rgb, count] : counts) byCount.emplace_back(count, rgb);
+  const std::size_t kept = std::min<std::size_t>(256, byCount.size());
+  std::partial_sort(byCount.begin(), byCount.begin() + std::ptrdiff_t(kept), byCount.end(),
+                    [](const auto& a, const auto& b) {
+                      return a.first != b.first ? a.first > b.first : a.second < b.second;
+                    });
+  std::size_t covered = 0;
+  for (std::size_t i = 0; i < kept; ++i) covered += std::size_t(byCount[i].first);
+  palette.clear();
+  index.clear();
+  if (covered * 10 < pixels * 9) {
+    for (int i = 0; i < 256; ++i) palette.push_back(ReducedColour(i));
+    return false;
+  }
+  for (std::size_t i = 0; i < kept; ++i) {
+    palette.push_back(byCount[i].second);
+    index.emplace(byCount[i].second, static_cast<std::uint8_t>(i));
+  }
+  for (std::size_t i = kept; i < byCount.size(); ++i) {
+    const std::uint32_t rgb = byCount[i].second;
+    std::size_t best = 0;
+    for (std::size_t p = 1; p < palette.size(); ++p)
+      if (Distance(rgb, palette[p]) < Distance(rgb, palette[best])) best = p;
+    index.emplace(rgb, static_cast<std::uint8_t>(best));
+  }
+  return true;
 }
 
 }  // namespace
@@ -132,27 +178,16 @@ void GifWriter::AddFrame(const QImage& image, int delay) {
   f.Left = left, f.Top = top, f.Width = right - left + 1, f.Height = bottom - top + 1;
   f.Delay = std::clamp(delay, 0, kMaxDelay);
   f.Indices.reserve(static_cast<std::size_t>(f.Width) * f.Height);
+  std::unordered_map<std::uint32_t, int> counts;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) ++counts[pixels[static_cast<std::size_t>(y) * width_ + x]];
   std::unordered_map<std::uint32_t, std::uint8_t> colours;
-  bool reduced = false;
-  for (int y = top; y <= bottom && !reduced; ++y)
-    for (int x = left; x <= right; ++x) {
-      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width_ + x];
-      if (colours.count(rgb) != 0) continue;
-      if (colours.size() == 256) {
-        reduced = true;
-        break;
-      }
-      colours.emplace(rgb, static_cast<std::uint8_t>(colours.size()));
-      f.Palette.push_back(rgb);
-    }
-  if (reduced) {
-    f.Palette.clear();
-    for (int i = 0; i < 256; ++i) f.Palette.push_back(ReducedColour(i));
-  }
+  const bool own =
+      ChoosePalette(counts, std::size_t(f.Width) * std::size_t(f.Height), f.Palette, colours);
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) {
       const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width_ + x];
-      f.Indices.push_back(reduced ? Reduced(rgb) : colours[rgb]);
+      f.Indices.push_back(own ? colours[rgb] : Reduced(rgb));
     }
   frames_.push_back(std::move(f));
   previous_ = std::move(pixels);
@@ -161,6 +196,12 @@ void GifWriter::AddFrame(const QImage& image, int delay) {
 void GifWriter::HoldLast(int delay) {
   if (frames_.empty()) return;
   frames_.back().Delay = std::clamp(frames_.back().Delay + delay, 0, kMaxDelay);
+}
+
+int GifWriter::Centiseconds() const {
+  int total = 0;
+  for (const Frame& f : frames_) total += f.Delay;
+  return total;
 }
 
 std::string GifWriter::Bytes() const {

@@ -22,6 +22,8 @@ class GifWriter {
   // The whole file.
   std::string Bytes() const;
   int FrameCount() const { return static_cast<int>(frames_.size()); }
+  // One round of the animation, every frame's delay added up.
+  int Centiseconds() const;
 
  private:
   struct Frame {

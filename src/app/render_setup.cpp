@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "model/picture_placement.h"
+#include "render/picture_fit.h"
 
 namespace vz::app {
 
@@ -37,35 +38,18 @@ void EnsureGuiApplication() {
   new QGuiApplication(argc, argv);
 }
 
-void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterImage& picture,
+void PaintBackground(QtSurface& surface, const CanvasView& canvas, const RasterImage& picture,
                      const Segment& placement) {
-  const double W = double(view.ViewRight) - view.ViewLeft;
-  const double H = double(view.ViewTop) - view.ViewBottom;
-  const double w = picture.Width / double(view.PixelsPerUnitX);
-  const double h = picture.Height / double(view.PixelsPerUnitY);
-  double width = w, height = h, left, top;
-  if (w > W || h > H) {
-    const double a = w / h;
-    if (a > W / H) {
-      width = W, height = W / a;
-      left = view.ViewLeft, top = view.ViewTop - (H - height) / 2;
-    } else {
-      height = H, width = H * a;
-      left = view.ViewLeft + (W - width) / 2, top = view.ViewTop;
-    }
-  } else {
-    left = view.ViewLeft + (W - w) / 2;
-    top = view.ViewTop - (H - h) / 2;
-  }
-  double scale = PictureScaleThousandths(placement) / 1000.0;
+  PictureRect r = FitPictureOnCanvas(picture.Width, picture.Height, canvas);
+  double scale = PictureScale(placement);
   if (scale > 0) {
-    left = placement.From.X;
-    top = placement.From.Y;
+    r.Left = placement.From.X;
+    r.Top = placement.From.Y;
   } else {
     scale = 1;
   }
-  surface.PaintPicture(picture, float(left), float(top), float(width * scale),
-                       float(-height * scale));
+  surface.PaintPicture(picture, float(r.Left), float(r.Top), float(r.Width * scale),
+                       float(-r.Height * scale));
   surface.SnapshotAsBackground();
 }
 

@@ -18,9 +18,11 @@ bool ParseSize(const std::string& text, int& width, int& height);
 // Fonts need a GUI application; without a display it runs offscreen.
 void EnsureGuiApplication();
 
-// The background picture fitted into the canvas, or placed and scaled as the
-// pattern recorded it, painted into the surface's background image.
-void PaintBackground(QtSurface& surface, const CanvasView& view, const RasterImage& picture,
+// The background picture placed and scaled as the pattern recorded it, or,
+// without a recorded place, fitted into `canvas` as the window's canvas fits
+// it; painted into the surface's background image, whatever window the
+// surface shows.
+void PaintBackground(QtSurface& surface, const CanvasView& canvas, const RasterImage& picture,
                      const Segment& placement);
 
 }  // namespace vz::app

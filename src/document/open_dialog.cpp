@@ -94,10 +94,10 @@ void PaintFitted(DrawingSurface& pane, const RasterImage& picture, const Picture
   pane.PaintPicture(picture, float(r.Left), float(r.Top), float(r.Width), float(-r.Height));
 }
 
-// The whole canvas area in the preview's units.
-PictureRect CanvasArea(const DrawingSurface& pane) {
-  const SurfaceWindow w = pane.Window();
-  return {w.Left, w.Top, double(w.Right) - w.Left, double(w.Top) - w.Bottom};
+// Where the canvas would put the picture, in canvas units: the preview
+// shows the canvas's units, so picture and figures shrink together.
+PictureRect FitOnCanvas(const Document& doc, const RasterImage& picture) {
+  return FitPictureOnCanvas(picture.Width, picture.Height, doc.Canvas.View);
 }
 
 void PreviewPicture(Document& doc) {
@@ -108,12 +108,8 @@ void PreviewPicture(Document& doc) {
     return;
   }
   d.PreviewPicture = std::move(*image);
-  if (DrawingSurface* pane = Pane(doc)) {
-    const PictureRect area = CanvasArea(*pane);
-    PaintFitted(*pane, d.PreviewPicture,
-                FitPictureToArea(d.PreviewPicture.Width, d.PreviewPicture.Height, area.Left,
-                                 area.Top, area.Width, area.Height));
-  }
+  if (DrawingSurface* pane = Pane(doc))
+    PaintFitted(*pane, d.PreviewPicture, FitOnCanvas(doc, d.PreviewPicture));
 }
 
 // The preview of a pattern, drawn when there is a pane; the picture is
@@ -147,9 +143,7 @@ std::int16_t PreviewOfPattern(Document& doc, DrawingSurface* pane, const Drawing
     doc.Dialog.PreviewPicture = std::move(*image);
     if (pane == nullptr) break;
     const RasterImage& shown = doc.Dialog.PreviewPicture;
-    const PictureRect area = CanvasArea(*pane);
-    PictureRect r =
-        FitPictureToArea(shown.Width, shown.Height, area.Left, area.Top, area.Width, area.Height);
+    PictureRect r = FitOnCanvas(doc, shown);
     const double scale = header.Aux / 1000.0;
     if (scale > 0) {
       r.Left = header.X;

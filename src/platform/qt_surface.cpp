@@ -458,10 +458,7 @@ void QtSurface::DrawText(const std::string& utf8) {
     textPenValid_ = true;
   }
   p.setPen(textPen_);
-  // Points on the 96-dpi screen the patterns were made on, so text keeps its
-  // size against the figures whatever the display.
-  const int points = std::clamp(fontSize_, 1, 400);
-  const int pixels = std::max(1, int(std::lround(points * 96.0 / 72.0)));
+  const int pixels = FontPixels(fontSize_);
   const QFont& font = texts_.Font(family_, pixels, bold_);
   if (pixels != painterPixels_ || bold_ != painterBold_ || family_ != painterFamily_) {
     p.setFont(font);

@@ -4,6 +4,7 @@
 // in-memory recorder in tests.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ enum DrawMode : int {
   kDrawXor = 7,    // pixel ^= colour; drawing twice restores the surface
   kDrawMask = 9,   // pixel &= colour; hatch gaps keep what lies below
 };
+
+// Font sizes are points of the 96-dpi screen the patterns were made on, so a
+// text keeps its size against the figures whatever the display.
+inline int FontPixels(int points) {
+  const int clamped = points < 1 ? 1 : points > 400 ? 400 : points;
+  return static_cast<int>(std::lround(clamped * 96.0 / 72.0));
+}
 
 struct UnitPoint {
   float X = 0;

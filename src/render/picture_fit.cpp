@@ -37,11 +37,4 @@ PictureRect FitPictureOnCanvas(int pixelWidth, int pixelHeight, const CanvasView
   return {view.ViewLeft + (W - w) / 2, view.ViewTop - (H - h) / 2, w, h};
 }
 
-PictureRect FitPictureToArea(int pixelWidth, int pixelHeight, double left, double top,
-                             double width, double height) {
-  if (pixelWidth <= 0 || pixelHeight <= 0 || !(width > 0) || !(height > 0))
-    return {left + width / 2, top - height / 2, 0, 0};
-  return Stretch(double(pixelWidth) / pixelHeight, left, top, width, height);
-}
-
 }  // namespace vz

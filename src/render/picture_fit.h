@@ -1,6 +1,6 @@
 // Where a background picture goes on the canvas: its natural size in canvas
-// units, shrunk to the canvas when it is larger, and centred. The preview of
-// the open dialog stretches every picture to the canvas instead.
+// units, shrunk to the canvas when it is larger, and centred. The open
+// dialog's preview and the exports place it by the same rule.
 #pragma once
 
 #include "render/canvas_view.h"
@@ -21,10 +21,5 @@ struct PictureRect {
 // its proportions, to the canvas's width or height and centred the other
 // way. An empty picture gives an empty rectangle at the centre.
 PictureRect FitPictureOnCanvas(int pixelWidth, int pixelHeight, const CanvasView& view);
-
-// The preview's rule: every picture fills the canvas area's width or height,
-// keeping its proportions, and is centred the other way.
-PictureRect FitPictureToArea(int pixelWidth, int pixelHeight, double left, double top,
-                             double width, double height);
 
 }  // namespace vz

@@ -53,6 +53,13 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {45, "请稍为等待!", "請稍為等待!", false},
       {46, " 的直径 = ", " 的直徑 = ", false},
       {50, "载入中......", "載入中......", false},
+      // The web lesson's slideshow: the page counter (%1 the page, %2 how
+      // many), auto play on and off, and the animation's button.
+      {51, "第 %1 页，共 %2 页", "第 %1 頁，共 %2 頁", false},
+      {52, "自动翻页", "自動翻頁", false},
+      {53, "停止翻页", "停止翻頁", false},
+      {54, "播放动画", "播放動畫", false},
+      {55, "停止动画", "停止動畫", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are

@@ -44,7 +44,9 @@ exec_line=${exec_line/#vzkit/$PREFIX/bin/vzkit}
 exec_line=${exec_line//%i/$PATTERN}
 exec_line=${exec_line//%o/$PREFIX/thumb.png}
 exec_line=${exec_line//%s/128}
-env -u DISPLAY -u WAYLAND_DISPLAY $exec_line || fail "the thumbnailer failed: $exec_line"
+# No settings: the canvas at start-up of 5:4.
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$PREFIX/config" $exec_line ||
+  fail "the thumbnailer failed: $exec_line"
 size=$(identify -format '%wx%h' "$PREFIX/thumb.png" 2>/dev/null)
 [ "$size" = "128x102" ] || fail "thumbnail is '$size', not 128 pixels wide in the canvas's proportions"
 

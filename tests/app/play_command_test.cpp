@@ -5,12 +5,15 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSet>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "animation/animation.h"
 #include "app/commands.h"
+#include "drawn_area.h"
 #include "app/gif_writer.h"
 #include "app/measure_table_csv.h"
 #include "interaction/pointer_machine.h"
@@ -154,9 +157,42 @@ TEST_F(PlayCommand, WritesAPicturePerStepAsTheCanvasShowsIt) {
   const QPoint inRectangle = Pixel(.5f, .5f);
   EXPECT_EQ(start.pixel(inRectangle) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(last.pixel(inRectangle) & 0xFFFFFF, 0x00AAFFu);  // 0xFFAA00 as 0xBBGGRR
-  // The circle's rubber band is drawn during its move; the rim point lies on it.
-  EXPECT_NE(band.pixel(Pixel(-3, -2)) & 0xFFFFFF, 0xFFFFFFu);
-  EXPECT_EQ(band.pixel(Pixel(-3, -3)) & 0xFFFFFF, 0xFFFFFFu);
+  // A step shows the drawing as it stands: the circle is not there while
+  // its rubber band follows the pointer.
+  EXPECT_EQ(band.pixel(Pixel(-3, -2)) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(last.pixel(Pixel(-2, -3)) & 0xFFFFFF, 0x00AAFFu);
+}
+
+TEST_F(PlayCommand, FramesOfADragShowTheFigureWhereItIsWithoutOutlines) {
+  // A rectangle from (0, 0) to (2, 2), then moved by the default pointer
+  // one unit to the right per move.
+  const std::string log =
+      "D,43,1,0,0,0,;M,1,0,2,2,;U,43,1,0,2,2,;"
+      "D,0,1,0,1,1,;M,1,0,2,1,;M,1,0,3,1,;U,0,1,0,3,1,;";
+  const std::string frames = Path("frames");
+  ASSERT_EQ(Run({WritePattern(log), "--frames", frames}), 0) << Err.str();
+  auto frame = [&](int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame_%05d.png", n);
+    return QImage(QString::fromStdString(frames + name));
+  };
+  EXPECT_TRUE(DrawnArea(frame(2)).isEmpty()) << "the rectangle's rubber band";
+  const struct {
+    int Frame;
+    float Left;
+  } steps[] = {{3, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 2}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Frame);
+    const QImage image = frame(step.Frame);
+    // Nothing but the rectangle at its place: no outline of where it was or
+    // where it goes, drawn filled over everything.
+    const QRect drawn = DrawnArea(image);
+    EXPECT_NEAR(drawn.left(), Pixel(step.Left, 0).x(), 1);
+    EXPECT_NEAR(drawn.right(), Pixel(step.Left + 2, 0).x(), 1);
+    EXPECT_NEAR(drawn.top(), Pixel(0, 2).y(), 1);
+    EXPECT_NEAR(drawn.bottom(), Pixel(0, 0).y(), 1);
+    EXPECT_EQ(image.pixel(Pixel(step.Left + 1, 1)) & 0xFFFFFF, 0x00AAFFu);
+  }
 }
 
 TEST_F(PlayCommand, SizeChangesThePictures) {
@@ -304,6 +340,48 @@ TEST(GifLzwTest, LongAndVariedStreamsDecode) {
       EXPECT_LE(std::abs(qRed(a) - qRed(b)), 36);
       EXPECT_LE(std::abs(qBlue(a) - qBlue(b)), 85);
     }
+}
+
+TEST(GifLzwTest, AShrunkDrawingKeepsItsOwnColours) {
+  // Fills and thin lines shrunk smoothly, as a widened frame is: the soft
+  // edges make more than 256 colours, but the fills stay exact and every
+  // pixel stays close.
+  QImage drawing(1370, 700, QImage::Format_RGB32);
+  drawing.fill(qRgb(255, 255, 255));
+  QPainter painter(&drawing);
+  painter.setPen(QPen(Qt::black, 1));
+  for (int i = 0; i < 12; ++i) {
+    painter.setBrush(i % 2 ? QColor(0, 170, 255) : QColor(160, 40, 30));
+    painter.drawPolygon(QPolygon({QPoint(40 + 110 * i, 80 + 7 * i), QPoint(120 + 110 * i, 60),
+                                  QPoint(100 + 105 * i, 600 - 9 * i)}));
+  }
+  painter.end();
+  const QImage image = drawing.scaled(1000, 511, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  ASSERT_GT(colours.size(), 256);
+
+  GifWriter writer(image.width(), image.height());
+  writer.AddFrame(image, 10);
+  const std::string bytes = writer.Bytes();
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), "GIF"));
+  decoded = decoded.convertToFormat(QImage::Format_RGB32);
+  long long error = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb a = image.pixel(x, y), b = decoded.pixel(x, y);
+      error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    }
+  EXPECT_LT(double(error) / (image.width() * image.height()), 2.0);
+  const QPoint blue(int((70 + 110) / 1.37), int(300 / 1.37)), red(int(70 / 1.37), int(300 / 1.37));
+  EXPECT_EQ(decoded.pixel(blue), qRgb(0, 170, 255));
+  EXPECT_EQ(decoded.pixel(red), qRgb(160, 40, 30));
+  EXPECT_EQ(decoded.pixel(990, 5), qRgb(255, 255, 255));
 }
 
 TEST(PlayProgram, RunsAsASubcommand) {

@@ -77,13 +77,14 @@ TEST_F(OpenDialogTest, PreviewingAndCancellingChangesNothingOutside) {
   EXPECT_EQ(view.Names, std::vector<std::string>{"lesson.vzl"});
   PreviewFile(doc, "lesson.vzl");
   EXPECT_EQ(view.Caption, UiText(Script::Simplified, 13) + " [lesson]");
-  // The preview has the canvas's units, centred, and shows the picture at
-  // its place and half its fitted size, then the square.
+  // The preview has the canvas's units, centred, and shows the picture as
+  // the canvas would: at its place and half its size on the canvas (40 x 30
+  // pixels are 1.6 x 1.2 units), then the square.
   EXPECT_EQ(pane.Window().Left, -16);
   EXPECT_EQ(pane.Window().Top, 12);
   const std::vector<DrawCall> pictures = pane.CallsOf(Op::Picture);
   ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0].Units, (std::vector<float>{-4, 3, 16, -12}));
+  EXPECT_EQ(pictures[0].Units, (std::vector<float>{-4, 3, 0.8f, -0.6f}));
   EXPECT_EQ(pane.CallsOf(Op::Polygon).size(), 1u);
 
   CancelDialog(doc);

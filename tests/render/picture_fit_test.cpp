@@ -1,4 +1,4 @@
-// Where a background picture lands on the canvas and in the preview.
+// Where a background picture lands on the canvas.
 #include <gtest/gtest.h>
 
 #include "render/picture_fit.h"
@@ -28,17 +28,6 @@ TEST(PictureFit, CanvasKeepsSmallPicturesAndShrinksLargeOnes) {
     EXPECT_DOUBLE_EQ(r.Height, c.Expected.Height) << c.Name;
   }
   EXPECT_EQ(FitPictureOnCanvas(0, 10, view).Width, 0);
-}
-
-TEST(PictureFit, PreviewStretchesEveryPictureToTheArea) {
-  const PictureRect small = FitPictureToArea(20, 10, -16, 12, 32, 24);
-  EXPECT_DOUBLE_EQ(small.Width, 32);
-  EXPECT_DOUBLE_EQ(small.Height, 16);
-  EXPECT_DOUBLE_EQ(small.Top, 8);
-  const PictureRect tall = FitPictureToArea(10, 20, -16, 12, 32, 24);
-  EXPECT_DOUBLE_EQ(tall.Height, 24);
-  EXPECT_DOUBLE_EQ(tall.Width, 12);
-  EXPECT_DOUBLE_EQ(tall.Left, -6);
 }
 
 }  // namespace
