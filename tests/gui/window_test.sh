@@ -438,7 +438,9 @@ test_first_start_wide() {
   start_display 1920x1080
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config"
-  XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
+  # A Taiwanese locale preselects traditional.
+  LANG=zh_TW.UTF-8 LC_ALL= LC_MESSAGES= \
+    XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
     "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   local dialog
@@ -513,7 +515,7 @@ test_documents() {
   wait_for '^modified=0$' && [ -s "$DOCS/Blank.vzl" ] &&
     pass "Ctrl+S saves a new pattern as Blank.vzl in the documents folder" ||
     fail "after Ctrl+S: modified $(value_of modified), $(ls "$DOCS")"
-  [ "$(value_of title)" = "VZ_Kit50     打开图案[Blank]" ] && pass "saved caption" ||
+  [ "$(value_of title)" = "VZ_Kit50     打开图案  [Blank]" ] && pass "saved caption" ||
     fail "caption after saving: $(value_of title)"
   stop_program
   cp "$DOCS/Blank.vzl" "$DOCS/lesson.vzl"
