@@ -33,6 +33,7 @@ constexpr int kUiAdd = 40;
 constexpr int kUiClear = 44;
 constexpr int kUiPathHint = 65;
 
+constexpr int kMessageNotOurFile = 47;
 constexpr int kMessagePathNotFound = 52;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -239,9 +240,7 @@ void CourseEditorDialog::GoToPagePath(const QString& text) {
   if (!typed) return;
   SetPageFolder(Text(typed->Folder));
   if (typed->FileName.empty()) return;
-  const QList<QListWidgetItem*> rows = file1_->findItems(Text(typed->FileName), Qt::MatchExactly);
-  if (!rows.isEmpty()) file1_->setCurrentItem(rows.front());
-  ChoosePageFile(editor_, typed->FileName);
+  if (ChooseListed(file1_, typed->FileName)) ChoosePageFile(editor_, typed->FileName);
 }
 
 void CourseEditorDialog::GoToCoursePath(const QString& text) {
@@ -249,9 +248,20 @@ void CourseEditorDialog::GoToCoursePath(const QString& text) {
   if (!typed) return;
   SetCourseFolder(Text(typed->Folder));
   if (typed->FileName.empty()) return;
-  const QList<QListWidgetItem*> rows = file2_->findItems(Text(typed->FileName), Qt::MatchExactly);
-  if (!rows.isEmpty()) file2_->setCurrentItem(rows.front());
-  Run([&](CourseContext& c) { LoadCourse(editor_, c, typed->FileName); });
+  if (ChooseListed(file2_, typed->FileName))
+    Run([&](CourseContext& c) { LoadCourse(editor_, c, typed->FileName); });
+}
+
+bool CourseEditorDialog::ChooseListed(QListWidget* files, const std::string& name) {
+  const QList<QListWidgetItem*> rows = files->findItems(Text(name), Qt::MatchExactly);
+  if (!rows.isEmpty()) {
+    files->setCurrentItem(rows.front());
+    return true;
+  }
+  // Another kind of file: it would make a page or a courseware that never opens.
+  CourseContext context = context_();
+  Say(context.Doc.Canvas, kMessageNotOurFile);
+  return false;
 }
 
 void CourseEditorDialog::Present(const CoursePlayer& player) {

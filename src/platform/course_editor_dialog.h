@@ -49,6 +49,9 @@ class CourseEditorDialog : public QDialog {
   // typed with that file chosen (a page) or read (a courseware).
   void GoToPagePath(const QString& text);
   void GoToCoursePath(const QString& text);
+  // Selects the file in the list; message 47 when the list leaves it out
+  // (another kind of file).
+  bool ChooseListed(QListWidget* files, const std::string& name);
   // The typed path, or nothing after message 52 when it names nothing.
   std::optional<TypedPath> Resolve(const QString& text, const std::string& folder);
   void Captions();

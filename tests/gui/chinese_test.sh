@@ -219,6 +219,12 @@ test_course_editor_reaches_any_folder() {
   wait_for "^text Form8.Dir1=$WORK/pages\$" &&
     wait_for '^rows Form8.File1=first.vzl \| second.vzl \[selected 1\]$' &&
     pass "a typed page file is listed and chosen" || fail "pages: $(value_of 'rows Form8.File1')"
+  echo notes >"$WORK/pages/notes.txt"
+  type_into Form8.Dir1 "$WORK/pages/notes.txt"
+  wait_for '^question=这不是VZ_Kit文件' && pass "another kind of file is not taken as a page" ||
+    fail "a text file typed: $(value_of question)"
+  answer 确定
+  type_into Form8.Dir1 "$WORK/pages/second.vzl"
   type_into Form8.Text1 "lesson"
   click Form8.Command2
   wait_for '^rows Form8.List1=second \[selected 0\]$' && pass "the typed file is the page added" ||
