@@ -14,7 +14,7 @@
 namespace vz::platform {
 namespace {
 
-TEST(MusicListTest, LongTuneNamesKeepBothEndsAndShowWholeWhenOpened) {
+TEST(MusicListBoxTest, LongTuneNamesKeepBothEndsAndShowWholeWhenOpened) {
   EnsureApplication();
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkpath("mid"));
