@@ -15,7 +15,7 @@ packages=(
   pulseaudio python3 opencc
   fonts-noto-cjk
   xvfb xauth xdotool x11-utils imagemagick
-  xdg-utils nlohmann-json3-dev
+  xdg-utils nlohmann-json3-dev desktop-file-utils qt6-translations-l10n
   # The web lesson's test opens it in a headless browser.
   chromium
   # libwmf links expat and libjpeg but its -dev package does not pull their

@@ -15,6 +15,7 @@
 #include "platform/course_wiring.h"
 #include "platform/library_wiring.h"
 #include "platform/main_window.h"
+#include "platform/qt_translations.h"
 #include "platform/settings_dialog.h"
 #include "platform/state_dump.h"
 #include "platform/tool_icons.h"
@@ -57,6 +58,9 @@ class StartupProbe : public QObject {
 }  // namespace
 
 int RunGui(int argc, char** argv) {
+  // Qt's own file and print dialogs, whose texts follow the program's script
+  // (the desktop's would speak the desktop's language).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QApplication app(argc, argv);
   QApplication::setApplicationName("VZ_Kit");
   QApplication::setDesktopFileName("vzkit");
@@ -72,12 +76,20 @@ int RunGui(int argc, char** argv) {
 
   platform::MessageHost dialogHost;
   if (decision.ShowDialog) {
-    platform::SettingsDialog dialog;
+    const Script suggested = ScriptOfLocale(
+        MessagesLocale(qgetenv("LC_ALL").constData(), qgetenv("LC_MESSAGES").constData(),
+                       qgetenv("LANG").constData()));
+    platform::UseQtTranslations(suggested);
+    platform::SettingsDialog dialog(suggested);
+    QObject::connect(&dialog, &platform::SettingsDialog::scriptChosen,
+                     [](Script script) { platform::UseQtTranslations(script); });
+    platform::StateDump::ForDialog(dialog);
     // Closing the dialog without OK leaves the program without settings.
     if (dialog.exec() != QDialog::Accepted) return 0;
     decision.Settings = dialog.Chosen();
     StoreSettings(decision.Settings, settingsPath, dialogHost);
   }
+  platform::UseQtTranslations(decision.Settings.Language);
 
   const std::string programFolder = ProgramFolder(
       QCoreApplication::applicationDirPath().toStdString(),

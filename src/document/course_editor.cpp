@@ -131,6 +131,7 @@ void LoadCourse(CourseEditor& editor, CourseContext& context, const std::string&
     course.Pages[i] = ResolveStoredName(editor.CourseFolder, course.Pages[i]);
   course.CourseName = editor.ChosenCourseFile;
   editor.EditorCourse = std::move(course);
+  editor.LastCourseFolder = editor.CourseFolder;
   ShowCount(editor);
   editor.SelectedPageIndex = editor.PageList.empty() ? -1 : 0;
 }
@@ -164,6 +165,7 @@ void AddPage(CourseEditor& editor, CourseContext& context) {
   course.PageCount = static_cast<std::int16_t>(count + 1);
   ListTitles(editor);
   editor.SelectedPageIndex = after + 1;
+  editor.LastPageFolder = FolderOf(editor.ChosenPageFile);
   // Each click in the file list adds its file once.
   editor.ChosenPageFile.clear();
 }
@@ -235,6 +237,7 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
   course.CourseName = path;
   for (int i = 1; i <= count; ++i) course.Pages[i] = JoinPath(folder, stored.Pages[i]);
   editor.ChosenCourseFile = path;
+  editor.LastCourseFolder = folder;
   return true;
 }
 

@@ -25,9 +25,16 @@ struct CourseEditor {
   std::string NameBox;                // Text1
   std::vector<std::string> PageList;  // List1
   std::string PageCountText;          // Label5
+
+  // The folder a page was last added from, and the folder a courseware was
+  // last read or saved in: each chooser offers its own as the last folder
+  // used.
+  std::string LastPageFolder;
+  std::string LastCourseFolder;
 };
 
-// The editor's first load: no pages, no name, both choosers in `folder`.
+// The editor's first load: no pages, no name, both choosers in `folder`
+// (the documents folder).
 void LoadEditor(CourseEditor& editor, const std::string& folder);
 // Open_Course: the editor comes up showing its courseware, named after the
 // courseware open in the main window when there is one.

@@ -25,9 +25,9 @@ constexpr int kDamagedPage = 32;
 constexpr int kOldVersion = 34;
 constexpr int kMissingOrEmpty = 35;
 
-constexpr int kUiNewPattern = 2;
-constexpr int kUiCourseCaption = 27;
 constexpr int kUiMovedAway = 41;
+constexpr int kUiAutoPlay = 66;
+constexpr int kUiStopAutoPlay = 67;
 
 // While auto play holds a page its animation may play this far.
 constexpr int kAutoPlayStepLimit = 5;
@@ -36,7 +36,7 @@ CanvasSession& Session(CourseContext& c) { return c.Doc.Canvas; }
 
 void SetAutoPlay(CourseContext& c, bool on) {
   c.Player.AutoPlay = on;
-  c.Player.AutoCaption = on ? "Stop" : "Auto";
+  c.Player.AutoCaption = AutoButtonCaption(c.Doc.Canvas.Language, on);
   c.Window.SetAutoTimer(on);
 }
 
@@ -80,7 +80,16 @@ void KeepPageLog(CourseContext& c, const std::string& log, const std::string& no
 }  // namespace
 
 std::string PageLabelText(int page, int count) {
-  return std::to_string(page) + " of " + std::to_string(count);
+  return std::to_string(page) + " / " + std::to_string(count);
+}
+
+std::string AutoButtonCaption(Script script, bool autoPlay) {
+  return UiText(script, autoPlay ? kUiStopAutoPlay : kUiAutoPlay);
+}
+
+void RefreshPageControls(CourseContext& context) {
+  context.Player.AutoCaption = AutoButtonCaption(Session(context).Language, context.Player.AutoPlay);
+  context.Window.PageControlsChanged();
 }
 
 void StartCourse(CourseContext& context, const Course& course, const std::string& folder,
@@ -168,9 +177,7 @@ bool OpenPage(CourseContext& context, const std::string& path) {
   doc.Course.IsOpen = std::move(isOpen);
 
   KeepPageLog(context, log, note);
-  doc.Desk.SetCaption(UiText(session.Language, kUiCourseCaption) + " [" +
-                      FileTitle(context.Player.OpenCourse.CourseName) + "]" + " -- [" +
-                      FileTitle(file) + "]");
+  ShowCaption(doc, {file, context.Player.OpenCourse.CourseName});
   return true;
 }
 
@@ -230,7 +237,7 @@ void CloseCourse(CourseContext& context) {
   if (Session(context).Hooks.EditorChanged) Session(context).Hooks.EditorChanged();
   if (context.Media != nullptr) CloseCourseMedia(*context.Media);
   context.Doc.PatternPath.clear();
-  context.Doc.Desk.SetCaption(UiText(Session(context).Language, kUiNewPattern));
+  ShowCaption(context.Doc, {});
   player.CurrentPage = 0;
   RedrawCanvas(Session(context));
 }

@@ -1,6 +1,6 @@
 // The courseware open in the main window: its pages shown one at a time on
 // the canvas, stepped with "<" (Command5) and ">" (Command4), counted in the
-// label Label2, and turned by themselves with Command8 ("Auto"/"Stop")
+// label Label2, and turned by themselves with Command8 ("自动"/"停止")
 // driven by the timer Timer2. A page is a whole pattern, opened as the open
 // dialog opens one; the ordinary save commands write it back to its file.
 #pragma once
@@ -12,6 +12,10 @@
 #include "shell/media_session.h"
 
 namespace vz {
+
+// Command8's caption in the script: "自动" while auto play is off (pressing
+// it starts it), "停止" while it is on.
+std::string AutoButtonCaption(Script script, bool autoPlay);
 
 // A page under auto play stays longer than this many seconds.
 inline constexpr double kAutoPlaySeconds = 5;
@@ -28,8 +32,8 @@ struct CoursePlayer {
   // The page controls as they show.
   bool ButtonsShown = false;  // Command4, Command5, Command8
   bool LabelShown = false;    // Label2
-  std::string PageLabel;      // "2 of 5"
-  std::string AutoCaption = "Auto";
+  std::string PageLabel;      // "2 / 5"
+  std::string AutoCaption = AutoButtonCaption(Script::Simplified, false);
 };
 
 // What the player asks of the window besides the document's desk.
@@ -72,7 +76,9 @@ void HidePageControls(CourseContext& context);
 // Auto play off, as clearing the canvas wants it.
 void StopAutoPlay(CourseContext& context);
 
-// "n of m".
+// "n / m": the page counter reads the same in both scripts.
 std::string PageLabelText(int page, int count);
+// After a switch of script the page controls speak the new one.
+void RefreshPageControls(CourseContext& context);
 
 }  // namespace vz

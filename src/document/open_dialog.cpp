@@ -26,6 +26,7 @@ constexpr int kOkCaption = 42;
 constexpr int kCancelCaption = 43;
 
 constexpr int kMessageFolderUnreadable = 19;
+constexpr int kMessagePathNotFound = 52;
 constexpr int kMessagePictureMissing = 23;
 constexpr int kMessageBadPicture = 36;
 
@@ -208,10 +209,17 @@ void SetPreviewWindow(const CanvasView& view, DrawingSurface& pane) {
   pane.SetWindow(-w / 2, h / 2, w / 2, -h / 2);
 }
 
+std::string StartFolder(const Document& doc, std::int16_t mode) {
+  const StandardFolders& places = doc.Places;
+  if (mode == kDialogPicture)
+    return FirstReadableFolder({doc.PictureFolder, places.Pictures, places.Documents, places.Home});
+  return FirstReadableFolder({WorkingFolder(doc), places.Documents, places.Home});
+}
+
 void ShowOpenDialog(Document& doc, std::int16_t mode) {
   OpenDialogState& d = doc.Dialog;
   d.DialogMode = mode;
-  if (d.Folder.empty() || !Readable(d.Folder)) d.Folder = WorkingFolder(doc);
+  d.Folder = StartFolder(doc, mode);
   ForgetPreview(d);
   if (DrawingSurface* pane = Pane(doc)) SetPreviewWindow(doc.Canvas.View, *pane);
   WhitenPreview(doc);
@@ -229,9 +237,12 @@ bool OpenPtn(Document& doc) {
 void ActivateDialog(Document& doc) {
   OpenDialogState& d = doc.Dialog;
   ShowCaption(doc);
-  if (d.View != nullptr)
+  if (d.View != nullptr) {
     d.View->SetButtonCaptions(UiText(Language(doc), kOkCaption),
                               UiText(Language(doc), kCancelCaption));
+    const std::string& last = d.DialogMode == kDialogPicture ? doc.PictureFolder : doc.CurrentFolder;
+    d.View->ShowPlaces(FolderPlaces(doc.Places, last, Language(doc)));
+  }
   d.Files = ListDialogFiles(d.Folder, d.DialogMode);
   const auto shown = std::find(d.Files.begin(), d.Files.end(), FileNameOf(d.PreviewPath));
   ShowList(doc, shown != d.Files.end() && FolderOf(d.PreviewPath) == d.Folder
@@ -239,7 +250,11 @@ void ActivateDialog(Document& doc) {
                     : -1);
 }
 
-bool ChangeFolder(Document& doc, const std::string& folder) {
+namespace {
+
+// The folder's files into the list, nothing previewed yet; false after
+// message 19 when the folder cannot be read.
+bool ListFolder(Document& doc, const std::string& folder) {
   OpenDialogState& d = doc.Dialog;
   if (!Readable(folder)) {
     Say(doc.Canvas, kMessageFolderUnreadable, folder + ": ");
@@ -248,6 +263,14 @@ bool ChangeFolder(Document& doc, const std::string& folder) {
   }
   d.Folder = folder;
   d.Files = ListDialogFiles(folder, d.DialogMode);
+  return true;
+}
+
+}  // namespace
+
+bool ChangeFolder(Document& doc, const std::string& folder) {
+  OpenDialogState& d = doc.Dialog;
+  if (!ListFolder(doc, folder)) return false;
   ShowList(doc, d.Files.empty() ? -1 : 0);
   if (!d.Files.empty()) {
     PreviewFile(doc, d.Files.front());
@@ -257,6 +280,25 @@ bool ChangeFolder(Document& doc, const std::string& folder) {
     WhitenPreview(doc);
     ShowCaption(doc);
   }
+  return true;
+}
+
+bool GoToTypedPath(Document& doc, const std::string& text) {
+  OpenDialogState& d = doc.Dialog;
+  const TypedPath typed = ResolveTypedPath(text, d.Folder, doc.Places.Home);
+  if (typed.Path.empty()) return false;
+  if (!typed.Found) {
+    Say(doc.Canvas, kMessagePathNotFound, "", typed.Path);
+    ShowList(doc, -1);
+    return false;
+  }
+  if (typed.FileName.empty()) return ChangeFolder(doc, typed.Folder);
+  if (!ListFolder(doc, typed.Folder)) return false;
+  const auto listed = std::find(d.Files.begin(), d.Files.end(), typed.FileName);
+  ShowList(doc, listed != d.Files.end() ? int(listed - d.Files.begin()) : -1);
+  // A file the list leaves out (another extension) is still read: its
+  // reader says what is wrong with it.
+  PreviewFile(doc, typed.FileName);
   return true;
 }
 
@@ -287,6 +329,7 @@ void ConfirmDialog(Document& doc) {
   if (doc.Course.IsOpen && doc.Course.IsOpen() && doc.Course.Close) doc.Course.Close();
 
   if (picture) {
+    doc.PictureFolder = d.Folder;
     PlaceBackgroundPicture(canvas, std::move(d.PreviewPicture), d.PreviewPath);
     // A new picture is a change to save; the note typed so far stays.
     canvas.Modified = true;

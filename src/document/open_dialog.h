@@ -15,17 +15,28 @@ namespace vz {
 std::vector<std::string> ListDialogFiles(const std::string& folder, std::int16_t mode);
 
 // OpenPtn (after the save question) with mode 0, Pctin with mode 1: the
-// preview whitened, the working folder listed, the dialog shown.
+// preview whitened, the start folder listed, the dialog shown.
 void ShowOpenDialog(Document& doc, std::int16_t mode);
 // OpenPtn: the save question, then the dialog in pattern mode.
 bool OpenPtn(Document& doc);
 
-// Caption, button captions and the file list for the dialog's mode.
+// Caption, button captions, the places and the file list for the dialog's
+// mode.
 void ActivateDialog(Document& doc);
 
 // A folder chosen in the tree: listed, its first file previewed. A folder
 // that cannot be read gives message 19 after its name, and the lists stay.
 bool ChangeFolder(Document& doc, const std::string& folder);
+
+// Enter in the path field: a folder typed or pasted there is listed; a file
+// is listed in its folder and previewed. A path that names nothing gives
+// message 52 with the path, and the lists stay.
+bool GoToTypedPath(Document& doc, const std::string& text);
+
+// The folder the dialog starts in: for a pattern the last pattern's folder,
+// else the documents folder; for a picture the last picture's folder, else
+// the pictures folder, else the documents folder.
+std::string StartFolder(const Document& doc, std::int16_t mode);
 
 // A click on a name in the file list.
 void PreviewFile(Document& doc, const std::string& name);

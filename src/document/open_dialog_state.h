@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/folder_places.h"
 #include "model/drawing.h"
 #include "render/drawing_surface.h"
 
@@ -27,6 +28,8 @@ class OpenDialogView {
   // marked (-1: none).
   virtual void ShowFiles(const std::string& folder, const std::vector<std::string>& names,
                          int selected) = 0;
+  // The places beside the folder tree (home, documents, ...).
+  virtual void ShowPlaces(const std::vector<FolderPlace>& places) { (void)places; }
   virtual void ShowDialog() = 0;
   virtual void HideDialog() = 0;
   // The preview box Picture1, sized in the canvas's proportions; null while

@@ -20,6 +20,7 @@ constexpr int kNewCaption = 2;
 constexpr int kSaveTitle = 11;
 constexpr int kPatternFilter = 12;
 constexpr int kPatternCaption = 13;
+constexpr int kCourseCaption = 27;
 constexpr int kHelpIntroduction = 100;
 
 constexpr int kMessageReadOnly = 21;
@@ -98,17 +99,25 @@ std::string FileTitle(const std::string& path) {
 }
 
 std::string WorkingFolder(const Document& doc) {
-  return doc.CurrentFolder.empty() ? doc.DocumentsFolder : doc.CurrentFolder;
+  return doc.CurrentFolder.empty() ? doc.Places.Documents : doc.CurrentFolder;
 }
 
-std::string NewPatternCaption(Script script) { return UiText(script, kNewCaption); }
-
-std::string OpenedPatternCaption(Script script, const std::string& path) {
-  return UiText(script, kPatternCaption) + " [" + FileTitle(path) + "]";
+std::string WindowCaptionText(const WindowCaption& caption, Script script) {
+  if (caption.Pattern.empty()) return UiText(script, kNewCaption);
+  // The file title stands where "Blank" stands in the new pattern's caption,
+  // two spaces after the words.
+  const std::string page = "[" + FileTitle(caption.Pattern) + "]";
+  if (caption.Course.empty()) return UiText(script, kPatternCaption) + "  " + page;
+  return UiText(script, kCourseCaption) + "  [" + FileTitle(caption.Course) + "] -- " + page;
 }
 
-std::string SavedPatternCaption(Script script, const std::string& path) {
-  return UiText(script, kPatternCaption) + "[" + FileTitle(path) + "]";
+void ShowCaption(Document& doc, WindowCaption caption) {
+  doc.Caption = std::move(caption);
+  RefreshCaption(doc);
+}
+
+void RefreshCaption(Document& doc) {
+  doc.Desk.SetCaption(WindowCaptionText(doc.Caption, Language(doc)));
 }
 
 bool AskToSave(Document& doc) {
@@ -157,7 +166,7 @@ bool OpenNew(Document& doc) {
   HideTextEntry(canvas);
   doc.Desk.PatternMediaStarted();  // "None" in the list, the music stopped
   doc.PatternPath.clear();
-  doc.Desk.SetCaption(NewPatternCaption(Language(doc)));
+  ShowCaption(doc, {});
   canvas.Modified = false;
   RedrawCanvas(canvas);
   doc.Desk.SessionChanged();
@@ -174,7 +183,7 @@ void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool d
 
   const std::string folder = FolderOf(path);
   const MediaRefs media = TakeMediaMarkers(drawing, folder);
-  doc.Desk.SetCaption(OpenedPatternCaption(Language(doc), path));
+  ShowCaption(doc, {path, {}});
   ClearTable(canvas.Measurements);
 
   // Files of earlier versions kept a note in the log's field: it joins the note.
@@ -246,7 +255,7 @@ Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool sav
 
 bool SaveOld(Document& doc) {
   if (doc.PatternPath.empty()) doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
-  doc.Desk.SetCaption(SavedPatternCaption(Language(doc), doc.PatternPath));
+  ShowCaption(doc, {doc.PatternPath, {}});
   return WritePattern(doc, doc.PatternPath, false);
 }
 
@@ -257,7 +266,7 @@ bool SaveNew(Document& doc) {
                               JoinPath(WorkingFolder(doc), kBlankPatternName));
   if (!chosen) return false;
   doc.PatternPath = chosen->empty() ? JoinPath(WorkingFolder(doc), kBlankPatternName) : *chosen;
-  doc.Desk.SetCaption(SavedPatternCaption(script, doc.PatternPath));
+  ShowCaption(doc, {doc.PatternPath, {}});
   return WritePattern(doc, doc.PatternPath, true);
 }
 
@@ -267,7 +276,7 @@ void DelPatn(Document& doc) {
   canvas.CurrentDrawing = canvas.BlankDrawing;
   canvas.CurrentDrawing.BackColor = kWhite;
   doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
-  doc.Desk.SetCaption(SavedPatternCaption(Language(doc), doc.PatternPath));
+  ShowCaption(doc, {doc.PatternPath, {}});
   ClearTable(canvas.Measurements);
   if (canvas.Hooks.ShowHelp) canvas.Hooks.ShowHelp(kHelpIntroduction);
   RedrawCanvas(canvas);

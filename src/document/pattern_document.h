@@ -11,6 +11,7 @@
 
 #include "animation/animation.h"
 #include "document/document_desk.h"
+#include "document/folder_places.h"
 #include "document/open_dialog_state.h"
 #include "interaction/canvas_session.h"
 #include "model/code_page.h"
@@ -32,6 +33,13 @@ struct CourseHooks {
   std::function<bool()> OpeningPage;
 };
 
+// What the window's caption names. It is composed in the script of the
+// moment, so a switch of script composes it again.
+struct WindowCaption {
+  std::string Pattern;  // the pattern's or the page's file; empty: a new pattern
+  std::string Course;   // the courseware of the page on show; empty: none
+};
+
 struct Document {
   Document(CanvasSession& canvas, Animation& player, DocumentDesk& desk)
       : Canvas(canvas), Player(player), Desk(desk) {}
@@ -42,11 +50,17 @@ struct Document {
 
   std::string PatternPath;  // empty for a new, unnamed pattern
   // Where "Blank.vzl" is saved and the open dialog starts: the folder of the
-  // last pattern opened or saved, else DocumentsFolder.
+  // last pattern opened or saved, else the documents folder.
   std::string CurrentFolder;
-  std::string DocumentsFolder;
+  // The desktop's usual folders: the documents folder, and the places the
+  // folder choosers offer.
+  StandardFolders Places;
+  // The folder of the last background picture placed; the picture dialog
+  // starts there, else in the pictures folder.
+  std::string PictureFolder;
   CodePage TextCodePage;
 
+  WindowCaption Caption;
   OpenDialogState Dialog;  // Form7
   CourseHooks Course;
   // Called by ClearCanvas for the other owners of pattern state (the piece
@@ -102,9 +116,13 @@ bool Exit(Document& doc);
 // clip, picture, action log and the players.
 void ClearCanvas(Document& doc);
 
-// The captions after a new pattern, after opening one and after saving.
-std::string NewPatternCaption(Script script);
-std::string OpenedPatternCaption(Script script, const std::string& path);
-std::string SavedPatternCaption(Script script, const std::string& path);
+// The caption in the script: "打开图案  [Blank]" for a new pattern, the
+// pattern's file title in the same place for a named one, and for a
+// courseware page the courseware's title and the page's.
+std::string WindowCaptionText(const WindowCaption& caption, Script script);
+// The window's caption names `caption`.
+void ShowCaption(Document& doc, WindowCaption caption);
+// The caption again in the document's script, after a switch of script.
+void RefreshCaption(Document& doc);
 
 }  // namespace vz

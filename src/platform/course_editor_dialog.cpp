@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "document/messages.h"
+#include "platform/places_list.h"
+
 namespace vz::platform {
 namespace {
 
@@ -28,6 +31,10 @@ constexpr int kUiClose = 38;
 constexpr int kUiDelete = 39;
 constexpr int kUiAdd = 40;
 constexpr int kUiClear = 44;
+constexpr int kUiPathHint = 65;
+
+constexpr int kMessageNotOurFile = 47;
+constexpr int kMessagePathNotFound = 52;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -48,10 +55,14 @@ CourseEditorDialog::CourseEditorDialog(CourseEditor& editor, std::function<Cours
   label1_ = new QLabel(this);
   grid->addWidget(label2_, 0, 0);
   grid->addWidget(label1_, 0, 1);
-  grid->addWidget(FolderChooser(dir1_, "Dir1", file1_), 1, 0);
-  grid->addWidget(FolderChooser(dir2_, "Dir2", file2_), 1, 1);
+  grid->addWidget(FolderChooser(dir1_, "Dir1", places1_, file1_), 1, 0);
+  grid->addWidget(FolderChooser(dir2_, "Dir2", places2_, file2_), 1, 1);
   file1_->setObjectName("File1");
   file2_->setObjectName("File2");
+  places1_->setObjectName("Places1");
+  places2_->setObjectName("Places2");
+  connect(places1_, &PlacesList::chosen, this, &CourseEditorDialog::SetPageFolder);
+  connect(places2_, &PlacesList::chosen, this, &CourseEditorDialog::SetCourseFolder);
 
   auto* nameRow = new QHBoxLayout;
   label3_ = new QLabel(this);
@@ -85,8 +96,8 @@ CourseEditorDialog::CourseEditorDialog(CourseEditor& editor, std::function<Cours
   connect(file2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     Run([&](CourseContext& c) { LoadCourse(editor_, c, item->text().toStdString()); });
   });
-  connect(dir1_, &QLineEdit::returnPressed, this, [this] { SetPageFolder(dir1_->text()); });
-  connect(dir2_, &QLineEdit::returnPressed, this, [this] { SetCourseFolder(dir2_->text()); });
+  connect(dir1_, &QLineEdit::returnPressed, this, [this] { GoToPagePath(dir1_->text()); });
+  connect(dir2_, &QLineEdit::returnPressed, this, [this] { GoToCoursePath(dir2_->text()); });
   connect(text1_, &QLineEdit::textEdited, this,
           [this](const QString& text) { editor_.NameBox = text.toStdString(); });
   connect(text1_, &QLineEdit::returnPressed, this,
@@ -118,7 +129,7 @@ CourseEditorDialog::CourseEditorDialog(CourseEditor& editor, std::function<Cours
 }
 
 QWidget* CourseEditorDialog::FolderChooser(QLineEdit*& line, const QString& name,
-                                           QListWidget*& files) {
+                                           PlacesList*& places, QListWidget*& files) {
   auto* box = new QWidget(this);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +142,12 @@ QWidget* CourseEditorDialog::FolderChooser(QLineEdit*& line, const QString& name
   row->addWidget(line, 1);
   row->addWidget(browse);
   column->addLayout(row);
+  auto* lists = new QHBoxLayout;
+  places = new PlacesList(box);
   files = new QListWidget(box);
-  column->addWidget(files, 1);
+  lists->addWidget(places);
+  lists->addWidget(files, 1);
+  column->addLayout(lists, 1);
   QLineEdit* edit = line;
   connect(browse, &QToolButton::clicked, this, [this, edit] {
     const QString folder = QFileDialog::getExistingDirectory(this, windowTitle(), edit->text());
@@ -148,6 +163,9 @@ QWidget* CourseEditorDialog::FolderChooser(QLineEdit*& line, const QString& name
 
 void CourseEditorDialog::Captions() {
   const Script script = language_();
+  const QString hint = Text(UiText(script, kUiPathHint));
+  dir1_->setPlaceholderText(hint);
+  dir2_->setPlaceholderText(hint);
   setWindowTitle(Text(UiText(script, kUiTitle)));
   label1_->setText(Text(UiText(script, kUiCourseSource)));
   label2_->setText(Text(UiText(script, kUiPageSource)));
@@ -194,8 +212,61 @@ void CourseEditorDialog::SetCourseFolder(const QString& folder) {
   dir2_->setText(Text(editor_.CourseFolder));
 }
 
+void CourseEditorDialog::ShowPlaces() {
+  const StandardFolders& folders = context_().Doc.Places;
+  places1_->Show(FolderPlaces(folders, editor_.LastPageFolder, language_()));
+  places2_->Show(FolderPlaces(folders, editor_.LastCourseFolder, language_()));
+}
+
+void CourseEditorDialog::ScriptChanged() {
+  Captions();
+  ShowPlaces();
+}
+
+std::optional<TypedPath> CourseEditorDialog::Resolve(const QString& text,
+                                                    const std::string& folder) {
+  CourseContext context = context_();
+  TypedPath typed = ResolveTypedPath(text.toStdString(), folder, context.Doc.Places.Home);
+  if (typed.Path.empty()) return std::nullopt;
+  if (!typed.Found) {
+    Say(context.Doc.Canvas, kMessagePathNotFound, "", typed.Path);
+    return std::nullopt;
+  }
+  return typed;
+}
+
+void CourseEditorDialog::GoToPagePath(const QString& text) {
+  const std::optional<TypedPath> typed = Resolve(text, editor_.PageFolder);
+  if (!typed) return;
+  SetPageFolder(Text(typed->Folder));
+  if (typed->FileName.empty()) return;
+  if (ChooseListed(file1_, typed->FileName)) ChoosePageFile(editor_, typed->FileName);
+}
+
+void CourseEditorDialog::GoToCoursePath(const QString& text) {
+  const std::optional<TypedPath> typed = Resolve(text, editor_.CourseFolder);
+  if (!typed) return;
+  SetCourseFolder(Text(typed->Folder));
+  if (typed->FileName.empty()) return;
+  if (ChooseListed(file2_, typed->FileName))
+    Run([&](CourseContext& c) { LoadCourse(editor_, c, typed->FileName); });
+}
+
+bool CourseEditorDialog::ChooseListed(QListWidget* files, const std::string& name) {
+  const QList<QListWidgetItem*> rows = files->findItems(Text(name), Qt::MatchExactly);
+  if (!rows.isEmpty()) {
+    files->setCurrentItem(rows.front());
+    return true;
+  }
+  // Another kind of file: it would make a page or a courseware that never opens.
+  CourseContext context = context_();
+  Say(context.Doc.Canvas, kMessageNotOurFile);
+  return false;
+}
+
 void CourseEditorDialog::Present(const CoursePlayer& player) {
   Captions();
+  ShowPlaces();
   SetPageFolder(Text(editor_.PageFolder));
   SetCourseFolder(Text(editor_.CourseFolder));
   ShowEditor(editor_, player);
@@ -219,6 +290,8 @@ void CourseEditorDialog::Run(F&& command) {
   CourseContext context = context_();
   command(context);
   ShowState();
+  // Adding, reading and saving change the last folders used.
+  ShowPlaces();
 }
 
 }  // namespace vz::platform

@@ -27,7 +27,8 @@ CourseWiring::CourseWiring(MainWindow& window, Document& doc, MediaSession* medi
     AutoPlayTick(c);
     if (player_.CurrentPage != page) emit canvasChanged();
   });
-  LoadEditor(editor_, window.ProgramFolderPath());
+  // The teacher's own files, never the folder the program is installed in.
+  LoadEditor(editor_, doc_.Places.Documents);
 
   doc_.Course.IsOpen = [this] { return player_.CurrentPage > 0; };
   doc_.Course.OpeningPage = [this] { return player_.OpeningPage; };
@@ -76,6 +77,12 @@ void CourseWiring::PlayFile(const std::string& path) {
   if (StoredPageCount(editor_.EditorCourse) == 0) return;  // message 35 was shown
   PlayCourse(editor_, c);
   emit canvasChanged();
+}
+
+void CourseWiring::ScriptChanged() {
+  if (dialog_ != nullptr) dialog_->ScriptChanged();
+  CourseContext c = Context();
+  RefreshPageControls(c);
 }
 
 CourseContext CourseWiring::Context() { return CourseContext{player_, doc_, *this, media_}; }

@@ -1,6 +1,6 @@
 // The courseware in the window: the File menu's Open_Course (the editor
 // Form8) and Close_Course, the page buttons Command5 "<", Command4 ">" and
-// Command8 "Auto"/"Stop" with the page label Label2 over the canvas, and the
+// Command8 "自动"/"停止" with the page label Label2 over the canvas, and the
 // auto-play timer Timer2.
 #pragma once
 
@@ -30,6 +30,8 @@ class CourseWiring : public QObject, public CourseWindow {
   // A courseware named from outside (the command line): read into the editor
   // from its own folder and started, as the editor's open button would.
   void PlayFile(const std::string& path);
+  // The script was switched: the editor and the page controls speak it.
+  void ScriptChanged();
 
   // CourseWindow
   double Now() const override;

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include "document/open_dialog.h"
 #include "platform/canvas_widget.h"
@@ -19,6 +18,7 @@
 #include "platform/note_box.h"
 #include "platform/open_dialog_window.h"
 #include "platform/picture_decoder.h"
+#include "platform/standard_folders.h"
 
 namespace vz::platform {
 
@@ -26,12 +26,6 @@ namespace {
 
 // The printed page keeps the canvas copy this far from its corner.
 constexpr int kPageMargin = 5;
-
-std::string DocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  return folder.toStdString();
-}
 
 // "description|*.ext" as a file dialog's filter.
 QString DialogFilter(const std::string& filter) {
@@ -88,7 +82,7 @@ DocumentWiring::DocumentWiring(MainWindow& window, CanvasSession& session, Anima
       note_(note),
       canvas_(canvas),
       doc_(session, player, *this) {
-  doc_.DocumentsFolder = DocumentsFolder();
+  doc_.Places = DesktopFolders();
   dialog_ = new OpenDialogWindow(doc_, &window);
   connect(dialog_, &OpenDialogWindow::confirmed, this, &DocumentWiring::sessionChanged);
   if (note_ != nullptr)

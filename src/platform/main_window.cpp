@@ -19,6 +19,7 @@
 #include "platform/desktop_launch.h"
 #include "platform/document_wiring.h"
 #include "platform/note_box.h"
+#include "platform/qt_translations.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
 #include "platform/window_style.h"
@@ -29,6 +30,14 @@
 #include "shell/text_tables.h"
 
 namespace vz::platform {
+
+namespace {
+
+constexpr int kMessageSeeHandbook = 22;
+constexpr int kMessageNoBrowser = 51;
+constexpr int kMessageNoCalculator = 50;
+
+}  // namespace
 
 MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
                        std::string programFolder, QWidget* parent)
@@ -139,7 +148,7 @@ void MainWindow::Load(QSize screenSize) {
   ApplyCaptions(view_, settings_.Language);  // it also shows the greeting, help 100
   ApplyStartupDefaults();
   FillMusicList();
-  setWindowTitle(QString::fromStdString(UiText(settings_.Language, 2)));
+  RefreshCaption(documents_->Doc());
   emit helpShown(100);
 }
 
@@ -199,6 +208,9 @@ void MainWindow::ShowHelp(int key) {
 void MainWindow::SetLanguage(Script script) {
   vz::SetLanguage(script, settings_, settingsPath_, session_.CurrentDrawing, view_, host_);
   session_.Language = script;
+  UseQtTranslations(script);
+  RefreshCaption(documents_->Doc());
+  course_->ScriptChanged();
   FillParameterLists(session_.Lists, script);
   wiring_->SyncControls();
   emit helpShown(100);
@@ -242,9 +254,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::OpenHandbook() {
   const std::string path = HandbookPath(programFolder_, settings_.Language);
-  if (!OpenWithDesktopViewer(QString::fromStdString(path))) {
-    vz::ShowMessage(host_, settings_.Language, 22, "", path);
+  if (!QFileInfo::exists(QString::fromStdString(path))) {
+    vz::ShowMessage(host_, settings_.Language, kMessageSeeHandbook, "", path);
+    return;
   }
+  // The message names the file, so that it can be opened by hand.
+  OpenWebPage(QString::fromStdString(path), this, [this, path] {
+    vz::ShowMessage(host_, settings_.Language, kMessageNoBrowser, "", path);
+  });
 }
 
 void MainWindow::StartCalculator() {
@@ -257,8 +274,7 @@ void MainWindow::StartCalculator() {
   if (!StartDetached(QString::fromStdString(calculator))) {
     std::string names;
     for (const std::string& name : CalculatorCandidates()) names += " " + name;
-    ShowMessageStyled(host_, settings_.Language, 0, 48,
-                      "No calculator could be started. Install one of:" + names);
+    vz::ShowMessage(host_, settings_.Language, kMessageNoCalculator, "", names);
   }
 }
 

@@ -103,7 +103,7 @@ void MainWindow::BuildControls() {
   new CanvasScrollController(c.HScroll4, c.VScroll4, c.Picture1, this);
 
   // Courseware page buttons and label, shown while a courseware is open.
-  c.Command8 = new QPushButton("Auto", client);
+  c.Command8 = new QPushButton(client);  // captioned by the courseware player
   c.Command4 = new QPushButton(">", client);
   c.Command5 = new QPushButton("<", client);
   c.Label2 = new QLabel(client);

@@ -1,13 +1,17 @@
 // Qt signals of the music frame and the video menu items into the media rules.
 #include "platform/media_wiring.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/canvas_widget.h"
 #include "platform/command_table.h"
 #include "platform/desktop_music_player.h"
+#include "platform/eliding_line_edit.h"
 #include "platform/sound_recorder_dialog.h"
 #include "platform/video_screen.h"
 #include "shell/background_music.h"
@@ -25,6 +29,9 @@ PixelRect RectOf(const QWidget* widget) {
 }
 
 enum MusicButtonIndex { kStore = 0, kListen = 1, kStop = 2, kRecord = 3 };
+
+// Frame, item margins and a little air around the longest name.
+constexpr int kPopupPadding = 24;
 
 }  // namespace
 
@@ -65,8 +72,9 @@ MediaWiring::MediaWiring(CanvasSession& session, MediaControls controls, Command
   media_.MessageHost = &host;
 
   if (QComboBox* list = controls_.MusicList) {
-    // A pattern's music that is no file of the library still shows its name.
-    list->setEditable(true);
+    // A pattern's music that is no file of the library still shows its name;
+    // a name too long for the narrow box shows both its ends.
+    list->setLineEdit(new ElidingLineEdit(list));
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setFocusPolicy(Qt::ClickFocus);
   }
@@ -111,6 +119,15 @@ void MediaWiring::ShowChooser() {
   if (shown != rows) {
     list->clear();
     list->addItems(rows);
+    // The opened list is as wide as its longest name, whatever the box's
+    // width; each row names its file whole in its tooltip as well.
+    int widest = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+      list->setItemData(i, rows[i], Qt::ToolTipRole);
+      widest = std::max(widest, list->view()->fontMetrics().horizontalAdvance(rows[i]));
+    }
+    list->view()->setMinimumWidth(widest + kPopupPadding +
+                                  list->view()->verticalScrollBar()->sizeHint().width());
   }
   list->setCurrentIndex(media_.Chooser.Selected);
   list->setEditText(QString::fromStdString(media_.Chooser.Text));

@@ -4,6 +4,8 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -14,9 +16,17 @@
 
 #include "document/open_dialog.h"
 #include "model/media_markers.h"
+#include "platform/places_list.h"
+#include "shell/text_tables.h"
 #include "shell/pattern_media.h"
 
 namespace vz::platform {
+
+namespace {
+
+constexpr int kUiPathHint = 65;
+
+}  // namespace
 
 // Shows the preview surface's retained image.
 class PreviewBox : public QWidget {
@@ -55,8 +65,24 @@ OpenDialogWindow::OpenDialogWindow(Document& doc, QWidget* parent)
   for (int column = 1; column < folders_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->header()->hide();
   tree_->setMinimumWidth(220);
-  connect(tree_, &QTreeView::clicked, this, &OpenDialogWindow::FolderClicked);
+  // The file list follows the folder shown, however it was reached: a
+  // click, the keys, or Enter and a double click, which list it again.
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { FolderClicked(current); });
   connect(tree_, &QTreeView::activated, this, &OpenDialogWindow::FolderClicked);
+  // The model reads folders in the background: the folder on show comes
+  // into view once the rows above it are there.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (tree_->currentIndex().isValid()) tree_->scrollTo(tree_->currentIndex());
+  });
+
+  path_ = new QLineEdit(this);
+  path_->setObjectName("Path1");
+  path_->installEventFilter(this);
+  places_ = new PlacesList(this);
+  places_->setObjectName("Places1");
+  connect(places_, &PlacesList::chosen, this,
+          [this](const QString& folder) { ChangeFolder(doc_, folder.toStdString()); });
 
   files_ = new QListWidget(this);
   files_->setObjectName("File1");
@@ -81,9 +107,13 @@ OpenDialogWindow::OpenDialogWindow(Document& doc, QWidget* parent)
   });
   connect(cancel_, &QPushButton::clicked, this, [this] { CancelDialog(doc_); });
 
-  auto* lists = new QHBoxLayout;
-  lists->addWidget(tree_, 3);
-  lists->addWidget(files_, 2);
+  auto* folders = new QHBoxLayout;
+  folders->addWidget(places_);
+  folders->addWidget(tree_, 3);
+  folders->addWidget(files_, 2);
+  auto* lists = new QVBoxLayout;
+  lists->addWidget(path_);
+  lists->addLayout(folders, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok_);
@@ -113,9 +143,15 @@ void OpenDialogWindow::SetButtonCaptions(const std::string& ok, const std::strin
   cancel_->setText(QString::fromStdString(cancel));
 }
 
+void OpenDialogWindow::ShowPlaces(const std::vector<FolderPlace>& places) {
+  places_->Show(places);
+  path_->setPlaceholderText(QString::fromStdString(UiText(doc_.Canvas.Language, kUiPathHint)));
+}
+
 void OpenDialogWindow::ShowFiles(const std::string& folder, const std::vector<std::string>& names,
                                  int selected) {
   filling_ = true;
+  path_->setText(QString::fromStdString(folder));
   const QModelIndex at = folders_->index(QString::fromStdString(folder));
   if (at.isValid()) {
     tree_->setCurrentIndex(at);
@@ -157,6 +193,18 @@ void OpenDialogWindow::reject() {
   // Esc and the title bar's close button are Cancel.
   CancelDialog(doc_);
   QDialog::reject();
+}
+
+bool OpenDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the path field goes there; it must not press OK as well.
+  if (watched == path_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      GoToTypedPath(doc_, path_->text().toStdString());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void OpenDialogWindow::FolderClicked(const QModelIndex& index) {

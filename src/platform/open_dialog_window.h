@@ -1,6 +1,6 @@
-// Form7 on the screen: the folder tree Dir1, the file list File1, the
-// preview Picture1 in the canvas's proportions and the OK and Cancel
-// buttons. What a click does is the document's open-dialog logic; this
+// Form7 on the screen: the path field Path1, the places Places1, the folder
+// tree Dir1, the file list File1, the preview Picture1 in the canvas's
+// proportions and the OK and Cancel buttons. What a click does is the document's open-dialog logic; this
 // window only shows what that logic asks for.
 #pragma once
 
@@ -10,12 +10,14 @@
 #include "platform/qt_surface.h"
 
 class QFileSystemModel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeView;
 
 namespace vz::platform {
 
+class PlacesList;
 class PreviewBox;
 
 class OpenDialogWindow : public QDialog, public OpenDialogView {
@@ -32,6 +34,7 @@ class OpenDialogWindow : public QDialog, public OpenDialogView {
   void SetButtonCaptions(const std::string& ok, const std::string& cancel) override;
   void ShowFiles(const std::string& folder, const std::vector<std::string>& names,
                  int selected) override;
+  void ShowPlaces(const std::vector<FolderPlace>& places) override;
   void ShowDialog() override;
   void HideDialog() override;
   DrawingSurface* Preview() override;
@@ -44,6 +47,7 @@ class OpenDialogWindow : public QDialog, public OpenDialogView {
 
  protected:
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FolderClicked(const QModelIndex& index);
@@ -51,6 +55,8 @@ class OpenDialogWindow : public QDialog, public OpenDialogView {
 
   Document& doc_;
   QFileSystemModel* folders_ = nullptr;
+  QLineEdit* path_ = nullptr;
+  PlacesList* places_ = nullptr;
   QTreeView* tree_ = nullptr;
   QListWidget* files_ = nullptr;
   PreviewBox* preview_ = nullptr;

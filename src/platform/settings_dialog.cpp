@@ -8,48 +8,83 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/text_tables.h"
+
 namespace vz::platform {
 
-SettingsDialog::SettingsDialog(QWidget* parent)
+namespace {
+
+constexpr int kUiOk = 42;
+
+// The Chinese caption, then the fixed English one.
+QString Both(const std::string& chinese, const char* english) {
+  return QString::fromStdString(chinese) + "  " + english;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(Script script, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form2");
   setWindowTitle("VZ_Kit");
 
-  auto* ratioGroup = new QGroupBox("Screen ratio", this);
-  auto* ratioLayout = new QVBoxLayout(ratioGroup);
+  ratioGroup_ = new QGroupBox(this);
+  ratioGroup_->setObjectName("Frame1");
+  auto* ratioLayout = new QVBoxLayout(ratioGroup_);
   const char* ratioCaptions[4] = {"5:4", "4:3", "16:9", "16:10"};
   for (int i = 0; i < 4; ++i) {
-    ratios_[i] = new QRadioButton(ratioCaptions[i], ratioGroup);
-    ratioLayout->addWidget(ratios_[i]);
+    ratios_[i] = new QRadioButton(ratioCaptions[i], ratioGroup_);
+    ratios_[i]->setObjectName(QString("Option1(%1)").arg(i));
+    ratioLayout->addWidget(ratios_[i], 0, Qt::AlignLeft);
   }
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen != nullptr ? screen->size() : QSize();
   ratios_[NearestDialogChoice(screenSize.width(), screenSize.height())]->setChecked(true);
 
-  auto* scriptGroup = new QGroupBox("T/S Chinese characters selected", this);
-  auto* scriptLayout = new QVBoxLayout(scriptGroup);
-  traditional_ = new QRadioButton("Traditional", scriptGroup);
-  auto* simplified = new QRadioButton("Simplified", scriptGroup);
-  traditional_->setChecked(true);
-  scriptLayout->addWidget(traditional_);
-  scriptLayout->addWidget(simplified);
+  scriptGroup_ = new QGroupBox(this);
+  scriptGroup_->setObjectName("Frame2");
+  auto* scriptLayout = new QVBoxLayout(scriptGroup_);
+  traditional_ = new QRadioButton(scriptGroup_);
+  traditional_->setObjectName("Option2(0)");
+  simplified_ = new QRadioButton(scriptGroup_);
+  simplified_->setObjectName("Option2(1)");
+  (script == Script::Traditional ? traditional_ : simplified_)->setChecked(true);
+  // A button is as wide as its caption: a click beside it would miss it.
+  scriptLayout->addWidget(traditional_, 0, Qt::AlignLeft);
+  scriptLayout->addWidget(simplified_, 0, Qt::AlignLeft);
   scriptLayout->addStretch();
+  // The Chinese captions speak the script being chosen.
+  connect(traditional_, &QRadioButton::toggled, this, [this] {
+    Captions();
+    emit scriptChosen(Chosen().Language);
+  });
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ok_ = new QPushButton(this);
+  ok_->setObjectName("Command1");
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* groups = new QHBoxLayout;
-  groups->addWidget(ratioGroup);
-  groups->addWidget(scriptGroup);
+  groups->addWidget(ratioGroup_);
+  groups->addWidget(scriptGroup_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(groups);
-  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  layout->addWidget(ok_, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  Captions();
   adjustSize();
   if (screen != nullptr) move(screen->geometry().center() - rect().center());
+}
+
+void SettingsDialog::Captions() {
+  const Script script = Chosen().Language;
+  ratioGroup_->setTitle(Both(CaptionText(script, MenuItem::RHW), "Screen ratio"));
+  scriptGroup_->setTitle(Both(CaptionText(script, MenuItem::TF), "T/S Chinese characters selected"));
+  traditional_->setText(Both(CaptionText(script, MenuItem::Tti), "Traditional"));
+  simplified_->setText(Both(CaptionText(script, MenuItem::Jti), "Simplified"));
+  ok_->setText(Both(UiText(script, kUiOk), "OK"));
 }
 
 ScreenSettings SettingsDialog::Chosen() const {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -37,6 +38,45 @@ QString Caption(const QWidget* widget) {
   return {};
 }
 
+// Windows of their own (the courseware editor Form8, the settings dialog
+// Form2): each named child's place and text as "FORM.CHILD".
+QStringList DescribeOwnWindows(const QWidget* except) {
+  QStringList lines;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == except || !top->isVisible() || top->objectName().isEmpty()) continue;
+    if (top->objectName().startsWith("qt_")) continue;
+    QStringList own;
+    for (QWidget* child : top->findChildren<QWidget*>()) {
+      const QString name = child->objectName();
+      if (name.isEmpty() || name.startsWith("qt_") || !child->isVisible()) continue;
+      const QString key = top->objectName() + "." + name;
+      const QPoint at = child->mapToGlobal(QPoint(0, 0));
+      own << QString("place %1=%2 %3 %4 %5")
+                 .arg(key)
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(child->width())
+                 .arg(child->height());
+      if (const auto* list = qobject_cast<QListWidget*>(child)) {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+        own << "rows " + key + "=" + OneLine(rows.join(" | ")) +
+                   QString(" [selected %1]").arg(list->currentRow());
+      } else if (const auto* edit = qobject_cast<QLineEdit*>(child)) {
+        own << "text " + key + "=" + OneLine(edit->text());
+      } else {
+        const QString caption = Caption(child);
+        if (!caption.isEmpty()) own << "caption " + key + "=" + OneLine(caption);
+      }
+      if (const auto* button = qobject_cast<QAbstractButton*>(child); button && button->isChecked())
+        own << "checked " + key;
+    }
+    own.sort();
+    lines << "window " + top->objectName() + "=" + OneLine(top->windowTitle()) << own;
+  }
+  return lines;
+}
+
 }  // namespace
 
 QString DescribeWindow(MainWindow& window) {
@@ -51,6 +91,19 @@ QString DescribeWindow(MainWindow& window) {
   // buttons' places for a script to press.
   if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window)
     lines << QString("modal=%1").arg(modal->metaObject()->className());
+  // Qt's own dialogs (file, print) by the texts of their labels and buttons,
+  // to tell which language they speak.
+  if (const QWidget* modal = QApplication::activeModalWidget();
+      modal != nullptr && modal != &window && !qobject_cast<const QMessageBox*>(modal)) {
+    QStringList texts;
+    for (const QWidget* child : modal->findChildren<QWidget*>()) {
+      if (!child->isVisible() || qobject_cast<const QGroupBox*>(child)) continue;
+      if (const QString text = Caption(child).trimmed(); !text.isEmpty()) texts << OneLine(text);
+    }
+    texts.sort();
+    lines << "modal title=" + OneLine(modal->windowTitle());
+    lines << "modal captions=" + texts.join(" | ");
+  }
   if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) {
@@ -181,6 +234,8 @@ QString DescribeWindow(MainWindow& window) {
       // The row scrolled into view is the value the list gives its tool.
       widgetLines << QString("top %1=%2").arg(name).arg(list->verticalScrollBar()->value());
     }
+    if (const auto* combo = qobject_cast<QComboBox*>(widget))
+      widgetLines << "text " + name + "=" + OneLine(combo->currentText());
     if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
       if (!button->isEnabled()) widgetLines << "disabled " + name;
       if (button->isChecked()) widgetLines << "pressed " + name;
@@ -199,43 +254,12 @@ QString DescribeWindow(MainWindow& window) {
   menuLines.sort();
   widgetLines.sort();
   lines << menuLines << widgetLines << window.ExtraState();
-  // Windows of their own (the courseware editor Form8): each named child's
-  // place and text as "FORM.CHILD".
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top == &window || !top->isVisible() || top->objectName().isEmpty()) continue;
-    if (top->objectName().startsWith("qt_")) continue;
-    QStringList own;
-    for (QWidget* child : top->findChildren<QWidget*>()) {
-      const QString name = child->objectName();
-      if (name.isEmpty() || name.startsWith("qt_") || !child->isVisible()) continue;
-      const QString key = top->objectName() + "." + name;
-      const QPoint at = child->mapToGlobal(QPoint(0, 0));
-      own << QString("place %1=%2 %3 %4 %5")
-                 .arg(key)
-                 .arg(at.x())
-                 .arg(at.y())
-                 .arg(child->width())
-                 .arg(child->height());
-      if (const auto* list = qobject_cast<QListWidget*>(child)) {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-        own << "rows " + key + "=" + OneLine(rows.join(" | ")) +
-                   QString(" [selected %1]").arg(list->currentRow());
-      } else if (const auto* edit = qobject_cast<QLineEdit*>(child)) {
-        own << "text " + key + "=" + OneLine(edit->text());
-      } else {
-        const QString caption = Caption(child);
-        if (!caption.isEmpty()) own << "caption " + key + "=" + OneLine(caption);
-      }
-    }
-    own.sort();
-    lines << "window " + top->objectName() + "=" + OneLine(top->windowTitle()) << own;
-  }
+  lines << DescribeOwnWindows(&window);
   return lines.join('\n') + '\n';
 }
 
-StateDump::StateDump(MainWindow& window, QString path, QObject* parent)
-    : QObject(parent), window_(window), path_(std::move(path)) {
+StateDump::StateDump(MainWindow* window, QWidget* shown, QString path, QObject* parent)
+    : QObject(parent), window_(window), shown_(shown), path_(std::move(path)) {
   connect(&timer_, &QTimer::timeout, this, &StateDump::WriteIfChanged);
   timer_.start(100);
 }
@@ -243,13 +267,20 @@ StateDump::StateDump(MainWindow& window, QString path, QObject* parent)
 StateDump* StateDump::FromEnvironment(MainWindow& window) {
   const QString path = qEnvironmentVariable("VZKIT_TEST_STATE_FILE");
   if (path.isEmpty()) return nullptr;
-  return new StateDump(window, path, &window);
+  return new StateDump(&window, &window, path, &window);
+}
+
+StateDump* StateDump::ForDialog(QWidget& dialog) {
+  const QString path = qEnvironmentVariable("VZKIT_TEST_STATE_FILE");
+  if (path.isEmpty()) return nullptr;
+  return new StateDump(nullptr, &dialog, path, &dialog);
 }
 
 void StateDump::WriteIfChanged() {
   // Nothing is described before the window is on the screen.
-  if (!window_.isVisible()) return;
-  const QString text = DescribeWindow(window_);
+  if (!shown_->isVisible()) return;
+  const QString text = window_ != nullptr ? DescribeWindow(*window_)
+                                          : DescribeOwnWindows(nullptr).join('\n') + '\n';
   if (text == written_) return;
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QTimer>
 
@@ -19,17 +20,22 @@ class StateDump : public QObject {
   Q_OBJECT
 
  public:
-  // Rewrites `path` whenever the description changes, checked every 100 ms.
-  // The file is replaced atomically, so a reader never sees half of it.
-  StateDump(MainWindow& window, QString path, QObject* parent = nullptr);
-
-  // The file named by VZKIT_TEST_STATE_FILE, or null when it is not set.
+  // The file named by VZKIT_TEST_STATE_FILE, or null when it is not set. It
+  // is rewritten whenever the description changes, checked every 100 ms, and
+  // replaced atomically, so a reader never sees half of it.
   static StateDump* FromEnvironment(MainWindow& window);
+  // The same file describing a dialog shown before the main window (the
+  // settings dialog Form2) by its named children; it ends with the dialog.
+  static StateDump* ForDialog(QWidget& dialog);
 
  private:
+  // Describes `window` (or, without one, the windows of their own) while
+  // `shown` is on the screen.
+  StateDump(MainWindow* window, QWidget* shown, QString path, QObject* parent);
   void WriteIfChanged();
 
-  MainWindow& window_;
+  MainWindow* window_;
+  QWidget* shown_;
   QString path_;
   QString written_;
   QTimer timer_;

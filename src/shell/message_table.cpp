@@ -59,6 +59,14 @@ const std::vector<MessageEntry>& MessageTable() {
       {41, "只有一般多边形和折线才允许修改!", "只有一般多邊形和折線才允許修改!", 48},
       {42, "该多边形被锁定，解锁后才能修改。", "該多邊形被鎖定, 解鎖後才能修改。", 48},
       {47, "这不是VZ_Kit文件, VZ_Kit没法打开!", "這不是VZ_Kit文件, VZ_Kit沒法打開!", 48},
+      // The caller appends the calculators that would do.
+      {50, "没有可以启动的计算器, 请安装以下其中一个:", "沒有可以啟動的計算器, 請安裝以下其中一個:",
+       48},
+      // The caller appends the handbook's path.
+      {51, "没有可以打开使用手册的浏览器, 请用浏览器打开这个文件:\r\n",
+       "沒有可以打開使用手冊的瀏覽器, 請用瀏覽器打開這個文件:\r\n", 48},
+      // A path typed into a folder chooser; the caller appends it.
+      {52, "找不到这个文件夹或文件: ", "找不到這個文件夾或文件: ", 48},
   };
   return table;
 }

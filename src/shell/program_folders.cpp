@@ -14,6 +14,24 @@ std::string WithoutTrailingSeparator(std::string folder) {
   return folder;
 }
 
+// The full path of the first of the names found in a folder of the search
+// path, trying the names in their order.
+std::string FindOnSearchPath(const std::vector<std::string>& names, const std::string& searchPath,
+                             const std::function<bool(const std::string&)>& isExecutable) {
+  std::vector<std::string> folders;
+  std::stringstream stream(searchPath);
+  for (std::string folder; std::getline(stream, folder, ':');) {
+    if (!folder.empty()) folders.push_back(WithoutTrailingSeparator(folder));
+  }
+  for (const std::string& name : names) {
+    for (const std::string& folder : folders) {
+      const std::string path = folder + "/" + name;
+      if (isExecutable(path)) return path;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramFolderCandidates(const std::string& executableFolder) {
@@ -46,18 +64,34 @@ const std::vector<std::string>& CalculatorCandidates() {
 
 std::string FindCalculator(const std::string& searchPath,
                            const std::function<bool(const std::string&)>& isExecutable) {
-  std::vector<std::string> folders;
-  std::stringstream stream(searchPath);
-  for (std::string folder; std::getline(stream, folder, ':');) {
-    if (!folder.empty()) folders.push_back(WithoutTrailingSeparator(folder));
+  return FindOnSearchPath(CalculatorCandidates(), searchPath, isExecutable);
+}
+
+bool DesktopCanShowHtml(const std::string& searchPath, const std::string& browserVariable,
+                        const std::vector<std::string>& mimeTables,
+                        const std::function<bool(const std::string&)>& isExecutable) {
+  // Browsers with a window of their own; the console ones xdg-open also
+  // tries would show nothing to a teacher at the desktop.
+  std::vector<std::string> browsers = {
+      "x-www-browser", "firefox",  "firefox-esr", "chromium", "chromium-browser",
+      "google-chrome", "epiphany", "konqueror",   "falkon",   "midori",
+      "seamonkey",     "opera",    "vivaldi",     "brave-browser"};
+  // $BROWSER is a list like "firefox %s:w3m"; its first program counts.
+  const std::string first = browserVariable.substr(0, browserVariable.find_first_of(": "));
+  if (!first.empty()) {
+    if (first.front() == '/' && isExecutable(first)) return true;
+    browsers.insert(browsers.begin(), first);
   }
-  for (const std::string& name : CalculatorCandidates()) {
-    for (const std::string& folder : folders) {
-      const std::string path = folder + "/" + name;
-      if (isExecutable(path)) return path;
+  if (!FindOnSearchPath(browsers, searchPath, isExecutable).empty()) return true;
+  for (const std::string& table : mimeTables) {
+    std::stringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("text/html=", 0) != 0) continue;
+      const std::string handlers = line.substr(10);
+      if (handlers.find_first_not_of("; \r\t") != std::string::npos) return true;
     }
   }
-  return {};
+  return false;
 }
 
 }  // namespace vz

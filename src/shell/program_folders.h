@@ -1,5 +1,5 @@
-// Where the program finds its music folder `mid` and its handbook, and which
-// desktop calculator it starts.
+// Where the program finds its music folder `mid` and its handbook, which
+// desktop calculator it starts and whether a browser can show the handbook.
 //
 // The folders are looked for next to the executable first (a build tree or
 // an unpacked copy, as on the original platform), then in the installed data
@@ -26,6 +26,15 @@ std::string ProgramFolder(const std::string& executableFolder,
 // browser.
 std::string HandbookPath(const std::string& programFolder, Script script);
 std::string MusicFolder(const std::string& programFolder);
+
+// Whether the desktop has a program to show the handbook's web page: a
+// browser the desktop's opener (xdg-open) would try is on the search path
+// (the first one $BROWSER names, x-www-browser, firefox, chromium, ...), or
+// one of the desktop's MIME tables (mimeapps.list, mimeinfo.cache, given by
+// their texts) names an application for text/html.
+bool DesktopCanShowHtml(const std::string& searchPath, const std::string& browserVariable,
+                        const std::vector<std::string>& mimeTables,
+                        const std::function<bool(const std::string&)>& isExecutable);
 
 // Desktop calculators, most common first.
 const std::vector<std::string>& CalculatorCandidates();

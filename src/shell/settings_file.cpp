@@ -1,11 +1,14 @@
 // Reading and writing the settings file.
 #include "shell/settings_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "model/byte_io.h"
 #include "model/file_io.h"
@@ -95,6 +98,29 @@ int NearestDialogChoice(int screenWidthPx, int screenHeightPx) {
     if (std::fabs(DialogRatio(choice) - shape) < std::fabs(DialogRatio(nearest) - shape))
       nearest = choice;
   return nearest;
+}
+
+std::string MessagesLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+  for (const char* name : {lcAll, lcMessages, lang})
+    if (name != nullptr && *name != '\0') return name;
+  return {};
+}
+
+Script ScriptOfLocale(const std::string& locale) {
+  // "zh_TW.UTF-8@euro" → "zh_tw"; "zh-Hant-HK" → "zh_hant_hk".
+  std::string name = locale.substr(0, locale.find_first_of(".@"));
+  for (char& c : name) c = c == '-' ? '_' : char(std::tolower(static_cast<unsigned char>(c)));
+  if (name.rfind("zh_", 0) != 0) return Script::Simplified;
+  std::vector<std::string> parts;
+  for (std::size_t at = 3, end; at <= name.size(); at = end + 1) {
+    end = std::min(name.find('_', at), name.size());
+    parts.push_back(name.substr(at, end - at));
+  }
+  for (const std::string& part : parts) {
+    if (part == "hans") return Script::Simplified;
+    if (part == "hant" || part == "tw" || part == "hk" || part == "mo") return Script::Traditional;
+  }
+  return Script::Simplified;
 }
 
 }  // namespace vz

@@ -47,4 +47,14 @@ float DialogRatio(int choice);
 // of no size).
 int NearestDialogChoice(int screenWidthPx, int screenHeightPx);
 
+// The locale that names the language of messages, by the POSIX order:
+// LC_ALL, else LC_MESSAGES, else LANG (null or empty ones are skipped).
+std::string MessagesLocale(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The script the settings dialog preselects for a locale as the environment
+// names it ("zh_TW.UTF-8", "zh_HK", "zh-Hant"): traditional for Taiwan, Hong
+// Kong and Macao and for a locale naming the traditional script, simplified
+// for every other locale.
+Script ScriptOfLocale(const std::string& locale);
+
 }  // namespace vz

@@ -62,6 +62,14 @@ int ShowMessageStyled(Host& host, Script script, int number, int style, const st
   return host.MessageBox(prefix + MessageText(script, number) + suffix, style, AppTitle());
 }
 
+std::string CaptionText(Script script, ControlRef control) {
+  for (const CaptionEntry& entry : CaptionTable()) {
+    if (entry.Kind == CaptionKind::Caption && entry.Control == control)
+      return script == Script::Traditional ? entry.Traditional : entry.Simplified;
+  }
+  return {};
+}
+
 std::string HelpText(Script script, int key) {
   const HelpEntry* entry = FindHelp(key);
   if (entry == nullptr) return {};

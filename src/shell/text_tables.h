@@ -40,6 +40,11 @@ int ShowMessage(Host& host, Script script, int number, const std::string& prefix
 int ShowMessageStyled(Host& host, Script script, int number, int style,
                       const std::string& prefix = "", const std::string& suffix = "");
 
+// The caption the caption pass gives the control (a menu item, a frame), for
+// windows outside the main window that speak of the same things; empty
+// when the control has none.
+std::string CaptionText(Script script, ControlRef control);
+
 // Help text `key` composed line by line, each line followed by LineBreak();
 // empty for a key outside the table.
 std::string HelpText(Script script, int key);

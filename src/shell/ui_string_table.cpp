@@ -60,6 +60,16 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {53, "停止翻页", "停止翻頁", false},
       {54, "播放动画", "播放動畫", false},
       {55, "停止动画", "停止動畫", false},
+      // The places of the folder choosers, and the hint in their path field.
+      {60, "个人文件夹", "個人文件夾", false},
+      {61, "文档", "文檔", false},
+      {62, "图片", "圖片", false},
+      {63, "桌面", "桌面", false},
+      {64, "上次用的文件夹", "上次用的文件夾", false},
+      {65, "输入文件夹或文件的路径, 按回车键", "輸入文件夾或文件的路徑, 按回車鍵", false},
+      // The courseware's auto-play button: what pressing it does.
+      {66, "自动", "自動", false},
+      {67, "停止", "停止", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are

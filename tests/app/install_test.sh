@@ -28,6 +28,16 @@ for file in bin/vzkit share/applications/vzkit.desktop share/mime/packages/vzkit
 done
 
 grep -qx 'Exec=vzkit %f' "$SHARE/applications/vzkit.desktop" || fail "the menu entry passes no file"
+# The desktop's own check: registered categories only, well-formed keys.
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$SHARE/applications/vzkit.desktop" ||
+    fail "desktop-file-validate refused the menu entry"
+else
+  fail "desktop-file-validate is not installed (desktop-file-utils)"
+fi
+# The file types speak of the program's own things: a piece library is a 图件库.
+grep -q '<comment xml:lang="zh_CN">VZ_Kit 图件库</comment>' "$SHARE/mime/packages/vzkit.xml" ||
+  fail "the piece library's type is not named 图件库"
 
 # The database the desktop builds from the package knows the three globs.
 update-mime-database "$SHARE/mime" >/dev/null 2>&1 || fail "update-mime-database refused the package"

@@ -73,16 +73,16 @@ TEST_F(CoursewareTest, PagesWrapAroundBothWays) {
   ASSERT_EQ(player.CurrentPage, 1);
   EXPECT_EQ(Shown(), 1);
   EXPECT_TRUE(player.ButtonsShown && player.LabelShown);
-  EXPECT_EQ(player.PageLabel, "1 of 3");
+  EXPECT_EQ(player.PageLabel, "1 / 3");
   EXPECT_EQ(doc.PatternPath, folder.File("a.vzl"));
-  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 27) + " [lesson] -- [a]");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 27) + "  [lesson] -- [a]");
   EXPECT_EQ(window.EditorHidden, 1);
 
   PreviousPage(context);
-  EXPECT_EQ(player.PageLabel, "3 of 3");
+  EXPECT_EQ(player.PageLabel, "3 / 3");
   EXPECT_EQ(Shown(), 3);
   NextPage(context);
-  EXPECT_EQ(player.PageLabel, "1 of 3");
+  EXPECT_EQ(player.PageLabel, "1 / 3");
   NextPage(context);
   EXPECT_EQ(Shown(), 2);
   EXPECT_EQ(doc.PatternPath, folder.File("b.vzl"));
@@ -99,7 +99,7 @@ TEST_F(CoursewareTest, AOnePageCoursewareReopensItsPage) {
   session.AnimationState = kAnimationPlaying;
   player.AutoPlay = false;
   NextPage(context);
-  EXPECT_EQ(player.PageLabel, "1 of 1");
+  EXPECT_EQ(player.PageLabel, "1 / 1");
   EXPECT_EQ(session.AnimationState, kAnimationIdle);
   EXPECT_EQ(session.ActionLog, d.ActionLog);
   EXPECT_EQ(Shown(), 7);
@@ -111,7 +111,7 @@ TEST_F(CoursewareTest, AutoPlayTurnsAfterMoreThanFiveSeconds) {
   Start(Pages({"a.vzl", "b.vzl"}));
   ToggleAutoPlay(context);
   EXPECT_TRUE(window.TimerRunning);
-  EXPECT_EQ(player.AutoCaption, "Stop");
+  EXPECT_EQ(player.AutoCaption, "停止");
   window.Clock += 5;
   AutoPlayTick(context);
   EXPECT_EQ(player.CurrentPage, 1);  // exactly five seconds is not enough
@@ -123,7 +123,7 @@ TEST_F(CoursewareTest, AutoPlayTurnsAfterMoreThanFiveSeconds) {
   EXPECT_EQ(player.CurrentPage, 2);  // the clock started again on the new page
   ToggleAutoPlay(context);
   EXPECT_FALSE(window.TimerRunning);
-  EXPECT_EQ(player.AutoCaption, "Auto");
+  EXPECT_EQ(player.AutoCaption, "自动");
   window.Clock += 60;
   AutoPlayTick(context);
   EXPECT_EQ(player.CurrentPage, 2);
@@ -181,7 +181,7 @@ TEST_F(CoursewareTest, PagesThatCannotBeShownSayWhyAndLeaveTheCanvas) {
     EXPECT_EQ(Shown(), step.shown);
   }
   EXPECT_FALSE(fs::exists(folder.File("empty.vzl")));  // what a probe left behind
-  EXPECT_EQ(player.PageLabel, "5 of 5");
+  EXPECT_EQ(player.PageLabel, "5 / 5");
 }
 
 TEST_F(CoursewareTest, StartingNeedsANameAndPages) {

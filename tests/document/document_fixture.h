@@ -93,7 +93,7 @@ class DocumentTest : public ::testing::Test {
     session.View = StartView(1.0f, 800, 600);
     ApplyView(session.View, surface);
     StartSession(session);
-    doc.DocumentsFolder = folder.Path();
+    doc.Places.Documents = folder.Path();
   }
 
   void Draw(const Shape& shape) { AddShape(session.CurrentDrawing, shape); }

@@ -17,15 +17,20 @@ class FakeDialogView : public OpenDialogView {
  public:
   explicit FakeDialogView(DrawingSurface* pane) : pane_(pane) {}
   std::string Caption;
+  std::string Folder;
   std::vector<std::string> Names;
+  std::vector<FolderPlace> Places;
   int Selected = -1;
   bool Shown = false;
   void SetCaption(const std::string& caption) override { Caption = caption; }
   void SetButtonCaptions(const std::string&, const std::string&) override {}
-  void ShowFiles(const std::string&, const std::vector<std::string>& names, int selected) override {
+  void ShowFiles(const std::string& folder, const std::vector<std::string>& names,
+                 int selected) override {
+    Folder = folder;
     Names = names;
     Selected = selected;
   }
+  void ShowPlaces(const std::vector<FolderPlace>& places) override { Places = places; }
   void ShowDialog() override { Shown = true; }
   void HideDialog() override { Shown = false; }
   DrawingSurface* Preview() override { return pane_; }
@@ -151,6 +156,75 @@ TEST_F(OpenDialogTest, ChangingFolderPreviewsItsFirstFile) {
   EXPECT_EQ(view.Selected, 0);
   EXPECT_EQ(doc.Dialog.PreviewPath, folder.File("more/a.vzl"));
   EXPECT_TRUE(doc.Dialog.PatternPreviewed);
+}
+
+// Each kind of file has its own folder: browsing for a picture must not
+// leave the next pattern to be looked for among the photographs.
+TEST_F(OpenDialogTest, EachModeStartsInTheLastFolderOfItsKind) {
+  for (const char* sub : {"lessons", "pictures", "photos", "elsewhere"})
+    fs::create_directory(folder.File(sub));
+  doc.Places.Pictures = folder.File("pictures");
+  const struct {
+    const char* Step;
+    std::int16_t Mode;
+    std::string Start;
+  } before[] = {{"a pattern, nothing opened yet", kDialogPattern, folder.Path()},
+                {"a picture, none placed yet", kDialogPicture, folder.File("pictures")}};
+  for (const auto& c : before) {
+    ShowOpenDialog(doc, c.Mode);
+    EXPECT_EQ(view.Folder, c.Start) << c.Step;
+    CancelDialog(doc);
+  }
+
+  Pattern("lessons/first.vzl");
+  WritePicture(folder.File("photos/sky.png"), 40, 30);
+  ShowOpenDialog(doc, kDialogPattern);
+  ASSERT_TRUE(ChangeFolder(doc, folder.File("lessons")));
+  ConfirmDialog(doc);
+  ShowOpenDialog(doc, kDialogPicture);
+  ASSERT_TRUE(ChangeFolder(doc, folder.File("photos")));
+  ConfirmDialog(doc);
+  // Browsing without choosing moves neither.
+  ShowOpenDialog(doc, kDialogPattern);
+  ASSERT_TRUE(ChangeFolder(doc, folder.File("elsewhere")));
+  CancelDialog(doc);
+
+  ShowOpenDialog(doc, kDialogPattern);
+  EXPECT_EQ(view.Folder, folder.File("lessons"));
+  ASSERT_FALSE(view.Places.empty());
+  EXPECT_EQ(view.Places.back().Caption, UiText(Script::Simplified, 64));
+  EXPECT_EQ(view.Places.back().Folder, folder.File("lessons"));
+  CancelDialog(doc);
+  ShowOpenDialog(doc, kDialogPicture);
+  EXPECT_EQ(view.Folder, folder.File("photos"));
+  EXPECT_EQ(view.Places.back().Folder, folder.File("photos"));
+  EXPECT_TRUE(host.Shown.empty());
+}
+
+TEST_F(OpenDialogTest, ATypedPathListsItsFolderAndPreviewsItsFile) {
+  fs::create_directory(folder.File("more"));
+  Pattern("more/a.vzl");
+  const std::string b = Pattern("more/b.vzl");
+  ShowOpenDialog(doc, kDialogPattern);
+
+  EXPECT_TRUE(GoToTypedPath(doc, " " + folder.File("more") + " "));
+  EXPECT_EQ(view.Folder, folder.File("more"));
+  EXPECT_EQ(view.Names, (std::vector<std::string>{"a.vzl", "b.vzl"}));
+  EXPECT_EQ(doc.Dialog.PreviewPath, folder.File("more/a.vzl"));
+
+  ShowOpenDialog(doc, kDialogPattern);
+  EXPECT_TRUE(GoToTypedPath(doc, "\"" + b + "\""));  // pasted with its quotes
+  EXPECT_EQ(view.Folder, folder.File("more"));
+  EXPECT_EQ(view.Selected, 1);
+  EXPECT_EQ(doc.Dialog.PreviewPath, b);
+  EXPECT_TRUE(doc.Dialog.PatternPreviewed);
+  EXPECT_TRUE(host.Shown.empty());
+
+  EXPECT_FALSE(GoToTypedPath(doc, folder.File("gone")));
+  EXPECT_EQ(Messages(), std::vector<std::string>{Message(52) + folder.File("gone")});
+  EXPECT_EQ(doc.Dialog.Folder, folder.File("more"));
+  EXPECT_FALSE(GoToTypedPath(doc, "   "));  // nothing typed: nothing said
+  EXPECT_EQ(host.Shown.size(), 1u);
 }
 
 TEST_F(OpenDialogTest, APictureChosenInPictureModeGoesBehindTheFigures) {

@@ -21,7 +21,7 @@ TEST_F(DocumentTest, SavingANewPatternWritesBlankInTheWorkingFolder) {
 
   ASSERT_TRUE(SaveOld(doc));
   EXPECT_EQ(doc.PatternPath, folder.File("Blank.vzl"));
-  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[Blank]");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [Blank]");
   EXPECT_FALSE(session.Modified);
   const Drawing saved = ReadBack(folder.File("Blank.vzl"));
   EXPECT_EQ(saved.ShapeCount, 1);
@@ -66,7 +66,7 @@ TEST_F(DocumentTest, SaveNewAsksForANameAndCancellingChangesNothing) {
   desk.SaveAnswer = folder.File("garden.vzl");
   EXPECT_TRUE(SaveNew(doc));
   EXPECT_EQ(doc.PatternPath, folder.File("garden.vzl"));
-  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[garden]");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [garden]");
   EXPECT_FALSE(session.Modified);
   EXPECT_TRUE(fs::exists(folder.File("garden.vzl")));
 }
@@ -149,7 +149,7 @@ TEST_F(DocumentTest, AfterDelPatnNothingIsLeftToAsk) {
   EXPECT_TRUE(host.Shown.empty());  // clearing asks nothing
   EXPECT_FALSE(session.Modified);
   EXPECT_EQ(desk.Note, "");
-  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "[Blank]");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [Blank]");
   // One undo step brings the cleared drawing back.
   EXPECT_TRUE(session.UndoHistory.UndoEnabled);
   EXPECT_TRUE(Exit(doc));
@@ -169,7 +169,7 @@ TEST_F(DocumentTest, OpeningAPatternMakesItCurrent) {
   session.Modified = true;
 
   ASSERT_TRUE(OpenPatternFile(doc, path));
-  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + " [square]");
+  EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [square]");
   EXPECT_EQ(desk.Note, "Look at the square. an old note without the end mark");
   EXPECT_EQ(session.ActionLog, "");
   EXPECT_FALSE(player.Buttons.PlayEnabled);
@@ -340,6 +340,33 @@ TEST_F(DocumentTest, ClearCanvasResetsEveryPieceOfPatternState) {
   EXPECT_EQ(doc.Dialog.DialogMode, kDialogPattern);
   EXPECT_EQ(others, 1);
   EXPECT_GE(surface.BackgroundClears, 1);
+}
+
+}  // namespace
+}  // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+// The title reads the same way whatever the pattern is called, and speaks
+// the script the teacher switched to.
+TEST(WindowCaptionTest, ANamedPatternStandsWhereBlankStands) {
+  for (Script script : {Script::Simplified, Script::Traditional}) {
+    EXPECT_EQ(WindowCaptionText({}, script), WindowCaptionText({"/tmp/Blank.vzl", ""}, script));
+    EXPECT_EQ(WindowCaptionText({"/tmp/garden.vzl", ""}, script),
+              UiText(script, 13) + "  [garden]");
+  }
+  EXPECT_EQ(WindowCaptionText({"/tmp/lesson/a.vzl", "/tmp/lesson/lesson.vzc"}, Script::Traditional),
+            "VZ_Kit50     打開課件  [lesson] -- [a]");
+}
+
+TEST_F(DocumentTest, TheCaptionFollowsASwitchOfScript) {
+  ASSERT_TRUE(OpenPatternFile(doc, WritePattern("garden.vzl", MakeBlankDrawing())));
+  session.Language = Script::Traditional;
+  RefreshCaption(doc);
+  EXPECT_EQ(desk.Caption, "VZ_Kit50     打開圖案  [garden]");
+  OpenNew(doc);
+  EXPECT_EQ(desk.Caption, "VZ_Kit50     打開圖案  [Blank]");
 }
 
 }  // namespace

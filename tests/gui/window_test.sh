@@ -104,12 +104,12 @@ test_courseware() {
     pass "saved into its own folder with its pages" || fail "nothing saved in $WORK/lesson"
   screenshot editor
   click Form8.Command4
-  wait_for '^course page=1 of 2 ' && wait_for '^caption Label2=1 of 2$' &&
+  wait_for '^course page=1 of 2 ' && wait_for '^caption Label2=1 / 2$' &&
     pass "the courseware starts on page 1" || fail "course: $(value_of course)"
-  wait_for '^title=VZ_Kit50     打开课件 \[lesson\] -- \[first\]$' && pass "the page's caption" ||
+  wait_for '^title=VZ_Kit50     打开课件  \[lesson\] -- \[first\]$' && pass "the page's caption" ||
     fail "title: $(value_of title)"
   click Command4
-  wait_for '^course page=2 of 2 ' && wait_for '^caption Label2=2 of 2$' &&
+  wait_for '^course page=2 of 2 ' && wait_for '^caption Label2=2 / 2$' &&
     wait_for '^shape\(1\)=kind 0 points 4 fill 16711680 ' && pass "> shows page 2" ||
     fail "after >: $(value_of course)"
   click Command4
@@ -438,7 +438,9 @@ test_first_start_wide() {
   start_display 1920x1080
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config"
-  XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
+  # A Taiwanese locale preselects traditional.
+  LANG=zh_TW.UTF-8 LC_ALL= LC_MESSAGES= \
+    XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \
     "$VZKIT" "$@" >"$WORK/program.log" 2>&1 &
   APP_PID=$!
   local dialog
@@ -513,13 +515,13 @@ test_documents() {
   wait_for '^modified=0$' && [ -s "$DOCS/Blank.vzl" ] &&
     pass "Ctrl+S saves a new pattern as Blank.vzl in the documents folder" ||
     fail "after Ctrl+S: modified $(value_of modified), $(ls "$DOCS")"
-  [ "$(value_of title)" = "VZ_Kit50     打开图案[Blank]" ] && pass "saved caption" ||
+  [ "$(value_of title)" = "VZ_Kit50     打开图案  [Blank]" ] && pass "saved caption" ||
     fail "caption after saving: $(value_of title)"
   stop_program
   cp "$DOCS/Blank.vzl" "$DOCS/lesson.vzl"
 
   start_program "$DOCS/lesson.vzl" || { fail "the window did not come up with a file"; return; }
-  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=1$' &&
+  wait_for '^title=VZ_Kit50     打开图案  \[lesson\]$' && wait_for '^shapes=1$' &&
     pass "vzkit FILE.vzl opens the pattern" || fail "opened: $(value_of title), $(value_of shapes)"
   click 'Command10(16)'
   drag_on_canvas 600 300 660 360
@@ -547,7 +549,7 @@ test_documents() {
     = "#00AAFF" ] && pass "the preview shows the rectangle" || fail "no rectangle in the preview"
   [ "$(value_of shapes)" = 0 ] && pass "previewing changes nothing" || fail "the preview opened it"
   xdotool key Return
-  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' && wait_for '^shapes=2$' &&
+  wait_for '^title=VZ_Kit50     打开图案  \[lesson\]$' && wait_for '^shapes=2$' &&
     wait_for '^note=sky$' && pass "OK opens the pattern with its note" ||
     fail "after OK: $(value_of title), $(value_of shapes), note $(value_of note)"
 

@@ -126,5 +126,28 @@ TEST(NearestDialogChoiceTest, PreselectsTheScreensOwnShape) {
     EXPECT_EQ(NearestDialogChoice(c.Width, c.Height), c.Choice) << c.Width << "x" << c.Height;
 }
 
+// The first start speaks the script of the system's locale: a teacher in
+// Taipei must not meet simplified characters before she has chosen.
+TEST(LocaleScriptTest, TaiwanHongKongAndMacaoReadTraditional) {
+  const std::pair<const char*, Script> cases[] = {
+      {"zh_TW.UTF-8", Script::Traditional}, {"zh_HK.UTF-8", Script::Traditional},
+      {"zh_MO", Script::Traditional},       {"zh_TW.Big5@euro", Script::Traditional},
+      {"zh-Hant", Script::Traditional},     {"zh_Hant_SG", Script::Traditional},
+      {"zh_CN.UTF-8", Script::Simplified},  {"zh_SG.GB18030", Script::Simplified},
+      {"zh-Hans-HK", Script::Simplified},   {"zh", Script::Simplified},
+      {"en_US.UTF-8", Script::Simplified},  {"C", Script::Simplified},
+      {"", Script::Simplified},             {"ZH_tw", Script::Traditional},
+  };
+  for (const auto& [locale, script] : cases)
+    EXPECT_EQ(ScriptOfLocale(locale), script) << "'" << locale << "'";
+}
+
+TEST(LocaleScriptTest, MessagesFollowLcAllThenLcMessagesThenLang) {
+  EXPECT_EQ(MessagesLocale("zh_TW.UTF-8", "zh_CN.UTF-8", "en_US"), "zh_TW.UTF-8");
+  EXPECT_EQ(MessagesLocale("", "zh_HK", "zh_CN"), "zh_HK");
+  EXPECT_EQ(MessagesLocale(nullptr, nullptr, "zh_MO"), "zh_MO");
+  EXPECT_EQ(MessagesLocale(nullptr, "", nullptr), "");
+}
+
 }  // namespace
 }  // namespace vz

@@ -134,6 +134,44 @@ TEST(CalculatorTest, FirstKnownCalculatorOnTheSearchPath) {
   EXPECT_EQ(FindCalculator("", installed({"/bin/xcalc"})), "");
 }
 
+// Without any browser the help menu names the handbook's file at once,
+// instead of waiting many seconds for the desktop's opener to give up.
+TEST(BrowserTest, ABrowserOnThePathOrAWebPageHandlerInTheMimeTables) {
+  const auto installed = [](std::set<std::string> paths) {
+    return [paths](const std::string& path) { return paths.count(path) > 0; };
+  };
+  const struct {
+    const char* Name;
+    std::string Browser;
+    std::vector<std::string> Tables;
+    std::set<std::string> Programs;
+    bool Expected;
+  } cases[] = {
+      {"nothing", "", {}, {}, false},
+      {"x-www-browser", "", {}, {"/usr/bin/x-www-browser"}, true},
+      {"firefox", "", {}, {"/usr/local/bin/firefox"}, true},
+      {"console browsers show nothing at the desktop", "", {}, {"/usr/bin/w3m"}, false},
+      {"$BROWSER by name", "surf %s:w3m", {}, {"/usr/bin/surf"}, true},
+      {"$BROWSER by path", "/opt/web/run", {}, {"/opt/web/run"}, true},
+      {"$BROWSER missing", "surf", {}, {}, false},
+      {"a handler for web pages",
+       "",
+       {"[MIME Cache]\ntext/plain=vim.desktop;\ntext/html=firefox-esr.desktop;\n"},
+       {},
+       true},
+      {"no handler for web pages",
+       "",
+       {"[MIME Cache]\ntext/plain=vim.desktop;\n", "[Default Applications]\ntext/html=\n"},
+       {},
+       false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DesktopCanShowHtml("/usr/local/bin:/usr/bin", c.Browser, c.Tables,
+                                 installed(c.Programs)),
+              c.Expected)
+        << c.Name;
+}
+
 }  // namespace
 }  // namespace vz
 

@@ -74,9 +74,9 @@ TEST(TextTablesTest, EveryNumberedTextExistsInBothScripts) {
     EXPECT_FALSE(std::string(entry.Traditional).empty()) << entry.Number;
   }
   for (int n = 1; n <= 42; ++n) EXPECT_TRUE(messages.count(n)) << "message " << n;
-  EXPECT_TRUE(messages.count(47));
+  for (int n : {47, 50, 51, 52}) EXPECT_TRUE(messages.count(n)) << "message " << n;
 
-  for (int n : {1, 2, 46, 50, 100, 201, 225, 500}) {
+  for (int n : {1, 2, 46, 50, 60, 61, 62, 63, 64, 65, 66, 67, 100, 201, 225, 500}) {
     EXPECT_FALSE(UiText(Script::Simplified, n).empty()) << n;
     EXPECT_FALSE(UiText(Script::Traditional, n).empty()) << n;
   }
@@ -106,6 +106,14 @@ TEST(UiTextTest, TitledStringsFilteredStringsAndGaps) {
   for (int n : {0, 47, 203, 208, 213, 214, 222, 224, 226, 999}) {
     EXPECT_EQ(UiText(Script::Simplified, n), "") << n;
   }
+}
+
+TEST(CaptionTextTest, WindowsBesideTheMainOneBorrowItsCaptions) {
+  EXPECT_EQ(CaptionText(Script::Traditional, MenuItem::Tti), "繁體");
+  EXPECT_EQ(CaptionText(Script::Simplified, MenuItem::RHW), "屏幕长宽比");
+  EXPECT_EQ(CaptionText(Script::Simplified, Control::Frame2), "背景音乐");
+  // A control with only a tooltip has no caption.
+  EXPECT_EQ(CaptionText(Script::Simplified, Control::Combo1), "");
 }
 
 TEST(HelpTextTest, TitleBodyAndLineBreaks) {
