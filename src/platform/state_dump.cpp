@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -51,6 +52,10 @@ QString DescribeWindow(MainWindow& window) {
   // buttons' places for a script to press.
   if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != &window)
     lines << QString("modal=%1").arg(modal->metaObject()->className());
+  // A file dialog with the file it would choose as it stands.
+  if (const auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+    lines << "file dialog=" + OneLine(files->windowTitle()) + " [" +
+                 OneLine(files->selectedFiles().value(0)) + "]";
   if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) {
@@ -65,6 +70,14 @@ QString DescribeWindow(MainWindow& window) {
     }
     buttons.sort();
     lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
+
+  // A pop-up menu on the screen (a text box's right-click menu) by its items.
+  if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    QStringList items;
+    for (const QAction* action : popup->actions())
+      if (!action->isSeparator()) items << action->text();
+    lines << "popup=" + OneLine(items.join(" | "));
   }
 
   // The document and the open dialog, with the places of its controls.

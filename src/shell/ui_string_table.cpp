@@ -52,6 +52,8 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {44, "清除", "清除", false},
       {45, "请稍为等待!", "請稍為等待!", false},
       {46, " 的直径 = ", " 的直徑 = ", false},
+      // The submenu of the text boxes' right-click menus that types the symbols.
+      {47, "特殊符号", "特殊符號", false},
       {50, "载入中......", "載入中......", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
