@@ -8,6 +8,10 @@ namespace vz {
 
 namespace {
 
+// Said in the help box when a recording stops: the canvas going back to
+// where the recording began reads as lost work unless it is explained.
+constexpr int kHelpRecordingKept = 48;
+
 void ShowButtons(Animation& animation, const AnimationButtons& buttons) {
   animation.Buttons = buttons;
   if (animation.ButtonsChanged) animation.ButtonsChanged();
@@ -56,6 +60,7 @@ void StartRecording(CanvasSession& session, Animation& animation) {
 }
 
 void StopAnimation(CanvasSession& session, Animation& animation) {
+  const bool recorded = session.AnimationState == kAnimationRecording;
   CopyMode(session);
   HideTextBox(session);
   session.CurrentDrawing = animation.RecordStartDrawing;
@@ -71,6 +76,7 @@ void StopAnimation(CanvasSession& session, Animation& animation) {
   session.AnimationState = kAnimationIdle;
   animation.StepIndex = 0;
   ResetCanvasState(session.State, session.Surface);
+  if (recorded && session.Hooks.ShowHelp) session.Hooks.ShowHelp(kHelpRecordingKept);
 }
 
 void DeleteLog(CanvasSession& session, Animation& animation) {

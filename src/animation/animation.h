@@ -63,7 +63,8 @@ enum class LogOrigin { OpenDialog, CoursewarePage };
 
 void StartRecording(CanvasSession& session, Animation& animation);
 // Stops recording, playing or a pause; the canvas returns to the drawing
-// recording started from.
+// recording started from. After a recording the help box says that the
+// recording is kept and that the play button shows it.
 void StopAnimation(CanvasSession& session, Animation& animation);
 // Forgets the log; the canvas keeps what it shows.
 void DeleteLog(CanvasSession& session, Animation& animation);

@@ -62,6 +62,9 @@ bool PlayFillStyle(CanvasSession& session, LogFields& fields) {
 bool PlayPress(CanvasSession& session, LogFields& fields) {
   double v[5];
   if (!ReadNumbers(fields, v)) return false;
+  // A drag this press interrupts ends with its own tool and list value.
+  if (session.AnimationState == kAnimationPlaying)
+    EndInterruptedDrag(session, LogInt16(v[1]), LogInt16(v[2]));
   session.State.Tool = LogInt16(v[0]);
   double value = 0;
   if (fields.HasMore() && fields.NextNumber(value)) {

@@ -119,6 +119,7 @@ void LoadCourse(CourseEditor& editor, CourseContext& context, const std::string&
   editor.ChosenCourseFile = JoinPath(editor.CourseFolder, fileName);
   editor.NameBox = FileTitle(fileName) + kCourseExtension;
   editor.EditorCourse.CourseName = editor.ChosenCourseFile;
+  if (SayIfMissingOrUnreadable(context.Doc.Canvas, editor.ChosenCourseFile)) return;
   Result<Course> read = ReadCourseFile(editor.ChosenCourseFile);
   if (!read.Ok()) {
     Say(context.Doc.Canvas, kMissingOrEmpty);

@@ -136,6 +136,7 @@ bool OpenPage(CourseContext& context, const std::string& path) {
     Say(session, kPageNotFound, "", Bracketed(path) + UiText(session.Language, kUiMovedAway));
     return false;
   }
+  if (SayIfMissingOrUnreadable(session, file)) return false;
   const Result<std::int16_t> version = ReadFormatVersion(file);
   if (!version.Ok()) {
     SayError(session, version.Error());

@@ -75,6 +75,20 @@ std::string FindFileIgnoringCase(const std::string& path) {
   return result;
 }
 
+std::string UnusedFileName(const std::string& folder, const std::string& stem,
+                           const std::string& extension) {
+  const auto taken = [](const std::string& path) {
+    std::error_code error;
+    return fs::exists(FindFileIgnoringCase(path), error);
+  };
+  std::string path = JoinPath(folder, stem + extension);
+  // A folder holding thousands of copies is beyond anyone's patience; the
+  // bound only keeps the loop finite.
+  for (int n = 2; taken(path) && n < 100000; ++n)
+    path = JoinPath(folder, stem + " (" + std::to_string(n) + ")" + extension);
+  return path;
+}
+
 bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
   return Lower(a) == Lower(b);
 }

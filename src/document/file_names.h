@@ -24,6 +24,12 @@ std::string ResolveStoredName(const std::string& folder, const std::string& stor
 // at each step; otherwise the path unchanged.
 std::string FindFileIgnoringCase(const std::string& path);
 
+// A path in `folder` for a new file that replaces nothing: stem + extension
+// when no file there has that name in any letter case, else the first free
+// of "stem (2)", "stem (3)" ... with the extension.
+std::string UnusedFileName(const std::string& folder, const std::string& stem,
+                           const std::string& extension);
+
 // Whether two paths name the same file when letter case is ignored.
 bool SamePathIgnoringCase(const std::string& a, const std::string& b);
 

@@ -15,4 +15,9 @@ int Say(const CanvasSession& session, int number, const std::string& prefix = ""
 // The system's or the reader's own words, in a box with a warning icon.
 void SayError(const CanvasSession& session, const std::string& text);
 
+// A file the user named that is not there (message 48) or cannot be read
+// (49), said with its path; true when it was one of the two. A wrong path is
+// not a file of another version, nor a damaged one.
+bool SayIfMissingOrUnreadable(const CanvasSession& session, const std::string& path);
+
 }  // namespace vz

@@ -2,9 +2,12 @@
 #include "document/pattern_document.h"
 
 #include "animation/log_reading.h"
+#include "document/file_names.h"
 #include "document/media_files.h"
 #include "document/messages.h"
 #include "geometry/measure_table.h"
+#include "interaction/text_editor.h"
+#include "model/file_io.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
 #include "render/drawing_surface.h"
@@ -26,6 +29,7 @@ constexpr int kHelpIntroduction = 100;
 constexpr int kMessageReadOnly = 21;
 constexpr int kMessagePictureMissing = 23;
 constexpr int kMessageOldVersion = 34;
+constexpr int kMessageMissingOrEmpty = 35;
 constexpr int kMessageBadPicture = 36;
 constexpr int kMessageSlowSave = 38;
 constexpr int kOldestReadableVersion = 41;
@@ -41,11 +45,6 @@ void HideTextEntry(CanvasSession& canvas) {
   canvas.Editor.Visible = false;
   canvas.Editor.Text.clear();
   if (canvas.Hooks.EditorChanged) canvas.Hooks.EditorChanged();
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 void Remember(Document& doc, const std::string& path) {
@@ -120,7 +119,14 @@ void RefreshCaption(Document& doc) {
   doc.Desk.SetCaption(WindowCaptionText(doc.Caption, Language(doc)));
 }
 
+bool FinishTextEntry(Document& doc) {
+  if (!FinishTextEntry(doc.Canvas)) return false;
+  doc.Desk.SessionChanged();
+  return true;
+}
+
 bool AskToSave(Document& doc) {
+  FinishTextEntry(doc);
   if (doc.Canvas.MessageHost == nullptr) return true;
   return vz::AskToSave(doc.Canvas.Modified, *doc.Canvas.MessageHost, Language(doc),
                        [&doc] { return SaveOld(doc); });
@@ -205,6 +211,11 @@ void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool d
 
 std::optional<Drawing> ReadPatternToOpen(Document& doc, const std::string& path, bool& tooOld) {
   tooOld = false;
+  if (SayIfMissingOrUnreadable(doc.Canvas, path)) return std::nullopt;
+  if (ProbeFile(path) == FileProbe::kEmpty) {
+    Say(doc.Canvas, kMessageMissingOrEmpty, path + LineBreak());
+    return std::nullopt;
+  }
   Result<std::int16_t> version = ReadFormatVersion(path);
   if (!version.Ok()) {
     SayError(doc.Canvas, version.Error());
@@ -238,34 +249,53 @@ Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool sav
   stored.NoteText = doc.Desk.NoteText();
   stored.BackColor = canvas.CurrentDrawing.BackColor;
 
-  const std::string video = doc.Desk.VideoPath();
+  // A picture or clip of the same name but other bytes already beside the
+  // pattern is someone's file: the copy takes a free name, which the marker
+  // then names.
+  std::string video = doc.Desk.VideoPath();
   if (!video.empty()) {
     if (saveNew) Say(doc.Canvas, kMessageSlowSave);
-    if (std::string error = CopyBesidePattern(video, path); !error.empty())
-      return Status::Failure(error);
+    Result<std::string> copied = CopyMediaBeside(video, path);
+    if (!copied.Ok()) return copied.Failure();
+    video = *copied;
   }
-  const std::string& picture = canvas.Picture.Path;
+  std::string picture = canvas.Picture.Path;
   if (!picture.empty()) {
-    if (std::string error = CopyBesidePattern(picture, path); !error.empty())
-      return Status::Failure(error);
+    Result<std::string> copied = CopyMediaBeside(picture, path);
+    if (!copied.Ok()) return copied.Failure();
+    picture = *copied;
   }
   AddMediaMarkers(stored, video, picture, canvas.PicturePlacement);
   return stored;
 }
 
+std::string SuggestedSavePath(const Document& doc) {
+  if (doc.PatternPath.empty())
+    return UnusedFileName(WorkingFolder(doc), kBlankStem, kPatternExtension);
+  const std::string& path = doc.PatternPath;
+  const std::size_t slash = path.find_last_of("/\\");
+  std::string stem = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
+  return UnusedFileName(FolderOf(path), stem, kPatternExtension);
+}
+
 bool SaveOld(Document& doc) {
-  if (doc.PatternPath.empty()) doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
+  FinishTextEntry(doc);
+  // A pattern without a file of its own is never written under a name it
+  // did not choose: a "Blank.vzl" there may be an earlier drawing.
+  if (doc.PatternPath.empty()) return SaveNew(doc);
   ShowCaption(doc, {doc.PatternPath, {}});
   return WritePattern(doc, doc.PatternPath, false);
 }
 
 bool SaveNew(Document& doc) {
+  FinishTextEntry(doc);
   const Script script = Language(doc);
-  const std::optional<std::string> chosen =
-      doc.Desk.ChooseSaveFile(UiText(script, kSaveTitle), UiText(script, kPatternFilter),
-                              JoinPath(WorkingFolder(doc), kBlankPatternName));
+  const std::string suggested = SuggestedSavePath(doc);
+  const std::optional<std::string> chosen = doc.Desk.ChooseSaveFile(
+      UiText(script, kSaveTitle), UiText(script, kPatternFilter), suggested);
   if (!chosen) return false;
-  doc.PatternPath = chosen->empty() ? JoinPath(WorkingFolder(doc), kBlankPatternName) : *chosen;
+  doc.PatternPath = chosen->empty() ? suggested : *chosen;
   ShowCaption(doc, {doc.PatternPath, {}});
   return WritePattern(doc, doc.PatternPath, true);
 }
@@ -275,8 +305,10 @@ void DelPatn(Document& doc) {
   CanvasSession& canvas = doc.Canvas;
   canvas.CurrentDrawing = canvas.BlankDrawing;
   canvas.CurrentDrawing.BackColor = kWhite;
-  doc.PatternPath = JoinPath(WorkingFolder(doc), kBlankPatternName);
-  ShowCaption(doc, {doc.PatternPath, {}});
+  // The caption calls it Blank, but it has no file of its own yet: saving
+  // asks for a name.
+  doc.PatternPath.clear();
+  ShowCaption(doc, {kBlankPatternName, {}});
   ClearTable(canvas.Measurements);
   if (canvas.Hooks.ShowHelp) canvas.Hooks.ShowHelp(kHelpIntroduction);
   RedrawCanvas(canvas);

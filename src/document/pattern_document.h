@@ -18,6 +18,8 @@
 
 namespace vz {
 
+inline constexpr const char* kBlankStem = "Blank";
+inline constexpr const char* kPatternExtension = ".vzl";
 inline constexpr const char* kBlankPatternName = "Blank.vzl";
 
 // What the courseware player lends the document. Unset hooks mean no
@@ -48,9 +50,9 @@ struct Document {
   Animation& Player;      // the action log's recording start and buttons
   DocumentDesk& Desk;
 
-  std::string PatternPath;  // empty for a new, unnamed pattern
-  // Where "Blank.vzl" is saved and the open dialog starts: the folder of the
-  // last pattern opened or saved, else the documents folder.
+  std::string PatternPath;  // empty for a new pattern without a file of its own
+  // Where a new pattern is proposed and the open dialog starts: the folder
+  // of the last pattern opened or saved, else the documents folder.
   std::string CurrentFolder;
   // The desktop's usual folders: the documents folder, and the places the
   // folder choosers offer.
@@ -70,11 +72,16 @@ struct Document {
 
 // The file title of a path: after its last "\" or "/", cut before its first ".".
 std::string FileTitle(const std::string& path);
-// The folder the document saves "Blank.vzl" into and starts the dialog in.
+// The folder a new pattern is proposed in and the open dialog starts in.
 std::string WorkingFolder(const Document& doc);
 
-// Message 7 while the pattern has unsaved changes: Yes saves (SaveOld), No
-// discards; false on Cancel or a failed save, so the caller must not go on.
+// The text being typed in the canvas text box joins the drawing before a
+// command saves, prints or replaces it; the window's controls follow.
+bool FinishTextEntry(Document& doc);
+
+// Message 7 while the pattern has unsaved changes (the text being typed
+// committed first): Yes saves (SaveOld), No discards; false on Cancel or a
+// failed save, so the caller must not go on.
 bool AskToSave(Document& doc);
 
 // OpenNew: after the question, a blank, unnamed pattern. False when the user
@@ -86,27 +93,36 @@ bool OpenNew(Document& doc);
 // `dropPicture`: the open dialog already reported its picture missing.
 void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool dropPicture = false);
 
-// Reads the pattern file and opens it, with the messages of the open dialog
-// for an old version (34) or an unreadable file. False when nothing opened.
+// Reads the pattern file and opens it, with the messages of
+// ReadPatternToOpen. False when nothing opened.
 bool OpenPatternFile(Document& doc, const std::string& path);
 
 // The record of a pattern file this program opens, or nothing after the
-// message that says why; `tooOld` tells a file older than version 41
-// (message 34) from one that cannot be read.
+// message that says why: a missing or unreadable file by its path (48, 49),
+// an empty one (35), one older than version 41 (34, which sets `tooOld`),
+// a damaged one in the reader's words.
 std::optional<Drawing> ReadPatternToOpen(Document& doc, const std::string& path, bool& tooOld);
 
-// Writes the pattern to PatternPath ("Blank.vzl" in the working folder for a
-// new one). False after a failure, which leaves Modified as it was.
+// Writes the pattern to PatternPath; a pattern without one (new, or
+// cleared by DelPatn) is saved through SaveNew instead. False after a
+// failure or a cancel, which leave Modified as it was.
 bool SaveOld(Document& doc);
-// Asks for a file name first; false when cancelled or failed.
+// Asks for a file name first; false when cancelled or failed. The dialog
+// proposes a name no file in the folder has yet ("Blank.vzl", "Blank (2).vzl"
+// ... for a new pattern; the pattern's own name numbered likewise), and the
+// desktop asks before the user's choice replaces a file.
 bool SaveNew(Document& doc);
+// The name SaveNew proposes.
+std::string SuggestedSavePath(const Document& doc);
 
 // The record to write to `path`, with its media markers; the picture and the
-// clip are copied beside `path` unless they lie there already. `saveNew`
-// shows message 38 before a clip is copied.
+// clip are copied beside `path` unless they lie there already, under a free
+// name when another file has theirs. `saveNew` shows message 38 before a
+// clip is copied.
 Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool saveNew);
 
-// DelPatn: clears the canvas into a pattern named "Blank.vzl", unasked.
+// DelPatn: clears the canvas, unasked, into a new pattern the caption calls
+// Blank; its drawing comes back with Undo.
 void DelPatn(Document& doc);
 
 // Exit: the save question; true when the program may end.

@@ -8,6 +8,7 @@
 #include "document/file_names.h"
 #include "document/messages.h"
 #include "geometry/measure_table.h"
+#include "interaction/tool_endings.h"
 #include "model/file_io.h"
 #include "render/drawing_surface.h"
 #include "render/piece_drawing.h"
@@ -196,6 +197,12 @@ void OpenLibraryFile(PieceLibrary& library, CanvasSession& session, LibraryWindo
   window.SetPieceBar(std::max(0, PieceCount(library) - 1), 0);
 }
 
+void OpenNamedLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window,
+                      const std::string& path) {
+  if (SayIfMissingOrUnreadable(session, path)) return;
+  OpenLibraryFile(library, session, window, path);
+}
+
 void ScanLibrary(PieceLibrary& library, CanvasSession& session) {
   library.Scan = LibraryScan{};
   const Result<std::string> bytes = ReadWholeFile(library.LibraryPath);
@@ -252,6 +259,9 @@ void ShowPiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& win
 void FetchPiece(PieceLibrary& library, CanvasSession& session) {
   if (HasItems(library.LibraryPiece)) {
     PasteDrawing(session.CurrentDrawing, library.LibraryPiece);
+    // The piece is the teacher's work from now on: it can be undone, and
+    // a new pattern or the exit asks before it is thrown away.
+    FinishChange(session);
     RedrawCanvas(session);
     ResetCanvasState(session.State, session.Surface);
   } else if (IsOpen(library)) {

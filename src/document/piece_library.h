@@ -47,6 +47,11 @@ void OpenLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& w
 // A file whose first entry cannot be read is not opened.
 void OpenLibraryFile(PieceLibrary& library, CanvasSession& session, LibraryWindow& window,
                      const std::string& path);
+// A library named from outside (the command line): unlike a name chosen in
+// Open_Plg's dialog it makes no new file; a missing or unreadable one is
+// said by its path (messages 48, 49) and nothing opens.
+void OpenNamedLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window,
+                      const std::string& path);
 // Finds the pieces of the open library; says so when it has none.
 void ScanLibrary(PieceLibrary& library, CanvasSession& session);
 // Piece k of the open library, or an empty drawing after the message.
@@ -54,7 +59,7 @@ Drawing ReadPiece(PieceLibrary& library, CanvasSession& session, int k);
 // HScroll1 moved to `value`: piece value + 1 in the pane.
 void ShowPiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& window, int value);
 // Command3(0): the pane's piece joins the canvas with fresh ids, where it
-// was drawn when stored. Neither an undo step nor a change to save.
+// was drawn when stored: an undo step and a change to save.
 void FetchPiece(PieceLibrary& library, CanvasSession& session);
 // Command3(1): the designated shape, label or group, or the temporary group,
 // becomes the library's new last piece.

@@ -83,19 +83,26 @@ void TakeSnapshot(CanvasSession& session) {
   MenusChanged(session);
 }
 
-void UndoCommand(CanvasSession& session) {
-  UndoStep(session.UndoHistory, session.CurrentDrawing);
+namespace {
+
+// An undo or redo that moved through the history shows a drawing other than
+// the one last saved or opened, as far as anyone can tell without comparing
+// them: it is a change to save. Only a step that stayed put (the lagging
+// Redo restoring the newest snapshot again) changes nothing.
+void StepThroughHistory(CanvasSession& session, void (*step)(History&, Drawing&)) {
+  const std::int16_t before = session.UndoHistory.HistoryPos;
+  step(session.UndoHistory, session.CurrentDrawing);
+  if (session.UndoHistory.HistoryPos != before) session.Modified = true;
   if (session.Surface != nullptr) session.Surface->Clear();
   RedrawCanvas(session);
   MenusChanged(session);
 }
 
-void RedoCommand(CanvasSession& session) {
-  RedoStep(session.UndoHistory, session.CurrentDrawing);
-  if (session.Surface != nullptr) session.Surface->Clear();
-  RedrawCanvas(session);
-  MenusChanged(session);
-}
+}  // namespace
+
+void UndoCommand(CanvasSession& session) { StepThroughHistory(session, UndoStep); }
+
+void RedoCommand(CanvasSession& session) { StepThroughHistory(session, RedoStep); }
 
 void ClearCanvasCommand(CanvasSession& session) {
   ClearCanvasHistory(session.UndoHistory, session.CurrentDrawing, session.BlankDrawing);

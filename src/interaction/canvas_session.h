@@ -106,6 +106,8 @@ bool IsRecording(const CanvasSession& session);
 void AppendLogLine(CanvasSession& session, const std::string& line);
 
 // The Edit menu's Undo and Redo, and clearing the canvas for a new pattern.
+// A step through the history marks the pattern changed: the canvas no longer
+// shows what was saved.
 void UndoCommand(CanvasSession& session);
 void RedoCommand(CanvasSession& session);
 void ClearCanvasCommand(CanvasSession& session);

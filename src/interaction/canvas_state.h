@@ -46,6 +46,11 @@ struct CanvasState {
   bool PictureFrameShown = false;
   Vertex DragStart;
   Vertex DragLast;
+  // A press started a drag whose release has not come yet, and where the
+  // pointer stood at the last press or move: a press or double click that
+  // comes before that release ends the drag there.
+  bool ReleasePending = false;
+  Vertex DragPoint;
   // The point of the last press as the pointer gave it, before the grid snap
   // and the snap marker: the transformation drags measure from it.
   Vertex PressPoint;

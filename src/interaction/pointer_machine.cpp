@@ -227,9 +227,11 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   HideParameterLists(session.Lists);
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
+  EndInterruptedDrag(session, button, shift);
   CanvasState& st = session.State;
   session.PressPoint = MakePoint(x, y);
   const SnappedPoint snapped = Normalise(session, x, y, false);
+  st.DragPoint = snapped.Point;
   st.PressPoint = MakePoint(x, y);
   st.Hit = HitTest(session, snapped.Point);
   st.LastHit = st.Hit;
@@ -250,6 +252,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   Vertex p = snapped.Point;
   if (st.SnapMarkerShown) p = st.SnapPoint;
   DispatchPress(session, button, shift, p);
+  st.ReleasePending = st.DragMode != kDragNone;
 }
 
 void Move(CanvasSession& session, Source source, int button, int shift, float x, float y) {
@@ -258,6 +261,7 @@ void Move(CanvasSession& session, Source source, int button, int shift, float x,
   CanvasState& st = session.State;
   session.Links.Visited.clear();
   SnappedPoint p = Normalise(session, x, y, true);
+  st.DragPoint = p.Point;
   if (source == Source::User && st.DragMode != kDragNone)
     AppendLogLine(session, MoveLine(button, shift, p.Point.X, p.Point.Y));
   MarkerUpkeep(session, p);
@@ -317,12 +321,34 @@ void CommitDrag(CanvasSession& session) {
   EndDrag(st, session.Surface);
 }
 
+void EndInterruptedDrag(CanvasSession& session, int button, int shift) {
+  // The player's drags end the player's way (its circles, its double clicks).
+  const ReplayScope scope(session, Playing(session) ? Source::Player : Source::User);
+  const DragModeCode mode = session.State.DragMode;
+  if (!session.State.ReleasePending) return;
+  session.State.ReleasePending = false;
+  // A path under construction waits for its next press or its double click:
+  // neither interrupts it.
+  if (mode == kDragNone || mode == kDragPath) return;
+  const DragModeHandlers* drag = DragModeRow(mode);
+  if (drag == nullptr) return;
+  if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
+  if (drag->Release != nullptr) drag->Release(session, button, shift, session.State.DragPoint);
+  if (drag->ReleaseModifies) session.Modified = true;
+  // Whatever the release left behind, the next event starts afresh.
+  if (session.State.DragMode == mode) EndDrag(session.State, session.Surface);
+  // What lies under the point the drag ended at, as the hover step after a
+  // release finds it: a double click acts on that.
+  session.State.LastHit = HitTest(session, session.State.DragPoint);
+}
+
 namespace {
 
 void Release(CanvasSession& session, Source source, int button, int shift, float x, float y) {
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
   CanvasState& st = session.State;
+  st.ReleasePending = false;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   const SnappedPoint p = Normalise(session, x, y, true);
   if (source == Source::User) {
@@ -348,6 +374,7 @@ void DoubleClick(CanvasSession& session, Source source) {
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
   if (source == Source::User) AppendLogLine(session, "B,1;");
+  EndInterruptedDrag(session, kButtonLeft, 0);
   CanvasState& st = session.State;
   if (session.Surface != nullptr) {
     session.Surface->SetDrawMode(kDrawCopy);

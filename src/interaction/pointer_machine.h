@@ -33,4 +33,13 @@ void HoverAfterRelease(CanvasSession& session, float x, float y);
 // takes a snapshot, redraws and ends the drag.
 void CommitDrag(CanvasSession& session);
 
+// A press or a double click that arrives while a drag still waits for its
+// release (a second button pressed during a drag; a log edited by hand or
+// damaged, which the program never records) first ends that drag as its
+// release would, at the last point the drag reached: the change is stored,
+// can be undone and marks the pattern changed. The press and the double
+// click call it themselves; the player calls it before a press line sets
+// the tool and the list value of its own press.
+void EndInterruptedDrag(CanvasSession& session, int button, int shift);
+
 }  // namespace vz

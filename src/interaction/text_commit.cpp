@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "interaction/log_lines.h"
+#include "interaction/text_separators.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -46,8 +47,11 @@ void CommitText(CanvasSession& session, bool dragChanged) {
   Drawing& d = session.CurrentDrawing;
   const TextEditorBox& box = session.Editor;
 
+  // The box keeps these out as they are typed; a text set any other way is
+  // made safe here, so the label and its text line always agree.
+  const bool naming = st.FirstShapeIndex > 0 && st.NamingVertex > 0;
   TextLabel label;
-  label.Text = box.Text;
+  label.Text = WithoutSeparators(box.Text, naming);
   label.FontSize = RoundedSize(box.FontSize);
   label.Width = LabelWidth(session, label.Text, label.FontSize);
   label.Top = box.Top;
@@ -59,7 +63,7 @@ void CommitText(CanvasSession& session, bool dragChanged) {
   // The name editor took the name off its vertex when it opened, so writing
   // it back is always a change.
   bool changed = dragChanged;
-  if (st.FirstShapeIndex > 0 && st.NamingVertex > 0) {
+  if (naming) {
     if (Shape* shape = ShapeAtIndex(d, st.FirstShapeIndex)) {
       if (st.NamingVertex < static_cast<int>(shape->Vertices.size())) {
         Vertex& v = shape->Vertices[st.NamingVertex];

@@ -7,6 +7,7 @@
 #include "interaction/canvas_hit.h"
 #include "interaction/hover_markers.h"
 #include "interaction/text_commit.h"
+#include "interaction/text_separators.h"
 #include "render/drawing_surface.h"
 #include "shell/text_tables.h"
 
@@ -94,6 +95,16 @@ void FitWidthAfterKey(CanvasSession& session, int code) {
   } else {
     FitWidth(session, kTypingAllowance);
   }
+}
+
+bool NamingVertex(const CanvasSession& session) {
+  return session.State.FirstShapeIndex > 0 && session.State.NamingVertex > 0;
+}
+
+// What was typed, with the separators of the log and of names made safe.
+void KeepSeparatorsOut(CanvasSession& session) {
+  TextEditorBox& box = session.Editor;
+  box.Text = WithoutSeparators(box.Text, NamingVertex(session), &box.Caret);
 }
 
 void ShowBox(CanvasSession& session, const std::string& text, bool focus) {
@@ -216,6 +227,7 @@ void EditorKey(CanvasSession& session, int code) {
     } else if (code >= ' ' && code != 0x7F) {
       InsertAtCaret(box, Utf8Of(code));
     }
+    KeepSeparatorsOut(session);
     FitWidthAfterKey(session, code);
   }
   Changed(session);
@@ -226,6 +238,7 @@ void EditorTextChanged(CanvasSession& session, const std::string& text, int care
   if (!box.Visible) return;
   box.Text = text;
   box.Caret = ClampCaret(box.Text, caret);
+  KeepSeparatorsOut(session);
   FitWidthAfterKey(session, code);
   Changed(session);
 }
@@ -234,8 +247,12 @@ void EditorCaretMoved(CanvasSession& session, int caret) {
   session.Editor.Caret = ClampCaret(session.Editor.Text, caret);
 }
 
-void EditorFocusLost(CanvasSession& session) {
-  if (session.Editor.Visible && session.Editor.Focused) CommitText(session);
+void EditorFocusLost(CanvasSession& session) { FinishTextEntry(session); }
+
+bool FinishTextEntry(CanvasSession& session) {
+  if (!session.Editor.Visible || !session.Editor.Focused) return false;
+  CommitText(session);
+  return true;
 }
 
 }  // namespace vz

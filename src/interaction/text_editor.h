@@ -40,13 +40,14 @@ void StartNameDrag(CanvasSession& session, int shape, int vertex, const Vertex& 
 
 // A key typed in the box: Enter commits, Ctrl plus a symbol's letter inserts
 // the symbol at the caret, Ctrl+V pastes, Backspace deletes the character
-// before the caret and any other character is inserted. The box's width
-// then follows its text.
+// before the caret and any other character is inserted. "*", ";" and, in a
+// vertex name, "," go in as their full-width forms (text_separators.h). The
+// box's width then follows its text.
 void EditorKey(CanvasSession& session, int code);
 
 // The window's line edit handled a key (or an input method's text) itself:
-// the box takes its text and caret (a byte offset), and its width follows
-// as after EditorKey(code).
+// the box takes its text and caret (a byte offset), with the separators in
+// their full-width forms, and its width follows as after EditorKey(code).
 void EditorTextChanged(CanvasSession& session, const std::string& text, int caret, int code);
 
 // The pointer moved the caret.
@@ -54,6 +55,12 @@ void EditorCaretMoved(CanvasSession& session, int caret);
 
 // The box lost the keyboard to a press elsewhere: the edit is committed.
 void EditorFocusLost(CanvasSession& session);
+
+// A command that saves, prints or replaces the pattern takes the text being
+// typed along, whether it was chosen in the menu or with its key while the
+// caret was in the box: the edit is committed first. True when there was
+// one.
+bool FinishTextEntry(CanvasSession& session);
 
 // The symbol Ctrl plus a letter inserts (code 1..26), "" for the letters
 // that keep their usual meaning.

@@ -104,6 +104,17 @@ Status SaveFileAtomically(const std::string& requested, std::string_view bytes) 
   return {};
 }
 
+FileProbe ProbeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileProbe::kMissing : FileProbe::kUnreadable;
+  struct stat st {};
+  const bool stated = ::fstat(fd, &st) == 0;
+  ::close(fd);
+  if (!stated || S_ISDIR(st.st_mode)) return FileProbe::kUnreadable;
+  return st.st_size == 0 && S_ISREG(st.st_mode) ? FileProbe::kEmpty : FileProbe::kReadable;
+}
+
 Result<std::string_view> ReadFileInto(const std::string& path, std::string& buffer) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Failure("cannot open", path, errno);

@@ -17,6 +17,12 @@ namespace vz {
 // its mode.
 Status SaveFileAtomically(const std::string& path, std::string_view bytes);
 
+// What opening a file for reading would meet, before a reader decides what
+// the bytes mean: a missing file (or a missing folder on its way) is told
+// apart from one that is there but cannot be read (no permission, a folder).
+enum class FileProbe { kReadable, kEmpty, kMissing, kUnreadable };
+FileProbe ProbeFile(const std::string& path);
+
 // The whole file, or the system's reason with the path.
 Result<std::string> ReadWholeFile(const std::string& path);
 

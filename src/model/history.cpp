@@ -60,10 +60,15 @@ void ResetHistory(History& history, const Drawing& current) {
 }
 
 void ClearCanvasHistory(History& history, const Drawing& current, const Drawing& blank) {
-  if (current.ShapeCount >= 1) {
+  // Labels alone are work too: a canvas of text comes back like one of figures.
+  if (current.ShapeCount >= 1 || current.LabelCount >= 1) {
     history.HistoryPos = -1;
     PushSnapshot(history, current);
+    // The cleared canvas is a state of its own: a change after the clear
+    // goes on top of it, so undo passes through the blank canvas on its
+    // way back to the drawing before.
     history.Snapshots[1] = blank;
+    history.HistoryPos = 1;
     history.HistoryTop = 1;
     history.UndoEnabled = true;
     history.RedoEnabled = false;

@@ -34,7 +34,9 @@ void RedoStep(History& history, Drawing& current);
 void ResetHistory(History& history, const Drawing& current);
 
 // Called before the canvas is replaced by `blank`: a canvas that held shapes
-// can be brought back with one undo step, and a redo after that clears again.
+// or labels can be brought back with one undo step, and a redo after that
+// clears again. The history then holds the two: the drawing before and the
+// blank canvas, which is the current slot.
 void ClearCanvasHistory(History& history, const Drawing& current, const Drawing& blank);
 
 }  // namespace vz

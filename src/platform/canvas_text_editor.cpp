@@ -2,15 +2,20 @@
 #include "platform/canvas_text_editor.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "geometry/key_mode.h"
 #include "interaction/text_editor.h"
 #include "model/pixel_mapping.h"
+#include "platform/note_box.h"
+#include "shell/symbol_keys.h"
 
 namespace vz::platform {
 
@@ -101,15 +106,20 @@ int CanvasTextEditor::ByteOffset(const QString& text, int position) const {
   return static_cast<int>(text.left(position).toUtf8().size());
 }
 
-bool CanvasTextEditor::IsSymbolKey(const QKeyEvent& event) const {
+int CanvasTextEditor::SymbolKey(const QKeyEvent& event) const {
   const int key = event.key();
-  return (ShiftCode(event.modifiers()) & kCtrlKey) != 0 && key >= Qt::Key_A && key <= Qt::Key_Z &&
-         !EditorSymbol(session_.Language, key - Qt::Key_A + 1).empty();
+  const Qt::KeyboardModifiers m = event.modifiers();
+  if (key < Qt::Key_A || key > Qt::Key_Z) return 0;
+  return SymbolKeyCode(session_.Language, key - Qt::Key_A + 1, (m & Qt::ControlModifier) != 0,
+                       (m & Qt::AltModifier) != 0, (m & Qt::ShiftModifier) != 0);
 }
 
+bool CanvasTextEditor::IsSymbolKey(const QKeyEvent& event) const { return SymbolKey(event) != 0; }
+
 bool CanvasTextEditor::event(QEvent* event) {
-  // Ctrl+S writes a theta here rather than saving the pattern: the symbol
-  // keys are taken before the window's shortcuts see them.
+  // The symbol keys are taken before the window's shortcuts see them
+  // (Ctrl+Y writes a triangle here, not a redo). The File menu's keys are
+  // not symbol keys: they reach the menu, whose commands commit the text.
   if (event->type() == QEvent::ShortcutOverride &&
       (IsSymbolKey(*static_cast<QKeyEvent*>(event)) ||
        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
@@ -128,8 +138,8 @@ void CanvasTextEditor::keyPressEvent(QKeyEvent* event) {
     emit committed();
     return;
   }
-  if (IsSymbolKey(*event)) {
-    EditorKey(session_, key - Qt::Key_A + 1);
+  if (const int code = SymbolKey(*event); code != 0) {
+    EditorKey(session_, code);
     return;
   }
   // The other Ctrl letters keep the line edit's meaning (Ctrl+V pastes,
@@ -141,6 +151,15 @@ void CanvasTextEditor::keyPressEvent(QKeyEvent* event) {
   }
   QLineEdit::keyPressEvent(event);
   lastKey_ = 0;
+}
+
+void CanvasTextEditor::contextMenuEvent(QContextMenuEvent* event) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->addSeparator();
+  AddSymbolMenu(*menu, session_.Language, [this](int code) {
+    if (session_.Editor.Visible) EditorKey(session_, code);
+  });
+  menu->exec(event->globalPos());
 }
 
 void CanvasTextEditor::TextEdited(const QString& text) {

@@ -36,12 +36,16 @@ class CanvasTextEditor : public QLineEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The line edit's menu, with every symbol in a submenu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void TextEdited(const QString& text);
   void CaretMoved(int oldPosition, int newPosition);
   int ByteOffset(const QString& text, int position) const;
-  // Ctrl plus a letter that writes a symbol here, whatever the menus bind it to.
+  // The control code of the symbol the keys write here (shell/symbol_keys.h),
+  // whatever the menus bind them to; 0 for keys that write none.
+  int SymbolKey(const QKeyEvent& event) const;
   bool IsSymbolKey(const QKeyEvent& event) const;
 
   CanvasSession& session_;

@@ -117,7 +117,10 @@ void DocumentWiring::Bind(CommandTable& c) {
     emit sessionChanged();
   });
   c.Bind(MenuItem::ToClipBd, [this] { CopyToClipboard(doc_.Canvas, *this); });
-  c.Bind(MenuItem::ToPrint, [this] { PrintCanvas(doc_.Canvas, *this); });
+  c.Bind(MenuItem::ToPrint, [this] {
+    FinishTextEntry(doc_);
+    PrintCanvas(doc_.Canvas, *this);
+  });
 }
 
 void DocumentWiring::ShowDialog(std::int16_t mode) {
@@ -145,13 +148,32 @@ void DocumentWiring::SetNoteText(const std::string& text) {
 std::optional<std::string> DocumentWiring::ChooseSaveFile(const std::string& title,
                                                           const std::string& filter,
                                                           const std::string& suggestedPath) {
-  QString chosen = QFileDialog::getSaveFileName(&window_, QString::fromStdString(title),
-                                                QString::fromStdString(suggestedPath),
-                                                DialogFilter(filter));
-  if (chosen.isNull()) return std::nullopt;
-  // A name typed without the pattern's extension still saves a pattern.
-  if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) chosen += ".vzl";
-  return chosen.toStdString();
+  const QString extension = QString::fromStdString(kPatternExtension);
+  QString proposed = QString::fromStdString(suggestedPath);
+  for (;;) {
+    QFileDialog dialog(&window_, QString::fromStdString(title));
+    dialog.setObjectName("SavePatternDialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(DialogFilter(filter));
+    // A name typed without the pattern's extension still saves a pattern,
+    // and the dialog adds it before it checks the name: the overwrite
+    // question comes for "lesson" when "lesson.vzl" is there.
+    dialog.setDefaultSuffix(extension.mid(1));
+    const QFileInfo shown(proposed);
+    dialog.setDirectory(shown.absolutePath());
+    dialog.selectFile(shown.fileName());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The keys go back to the window, whatever the desktop does.
+    window_.activateWindow();
+    if (!accepted) return std::nullopt;
+    QString chosen = dialog.selectedFiles().value(0);
+    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty()) return chosen.toStdString();
+    // A desktop's own dialog may leave the extension to us; a file of the
+    // completed name is shown again, for the dialog to ask before replacing.
+    chosen += extension;
+    if (!QFileInfo::exists(chosen)) return chosen.toStdString();
+    proposed = chosen;
+  }
 }
 
 void DocumentWiring::PatternMediaOpened(const std::string& musicName,

@@ -42,7 +42,7 @@ bool LibraryWiring::eventFilter(QObject* watched, QEvent* event) {
 
 void LibraryWiring::OpenFile(const std::string& path) {
   RevealPane();
-  OpenLibraryFile(library_, session_, *this, path);
+  OpenNamedLibrary(library_, session_, *this, path);
 }
 
 DrawingSurface& LibraryWiring::Pane() {

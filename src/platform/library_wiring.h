@@ -20,7 +20,8 @@ class LibraryWiring : public QObject, public LibraryWindow {
   LibraryWiring(MainWindow& window, CanvasSession& session);
 
   PieceLibrary& Library() { return library_; }
-  // Opens or creates the file as Open_Plg does after its dialog.
+  // A library named on the command line: opened as Open_Plg opens it,
+  // but a missing file is reported rather than made.
   void OpenFile(const std::string& path);
   // ClearCanvas forgets the piece in the pane (the pane itself stays).
   void CanvasCleared() { library_.CurrentPiece = 0; }

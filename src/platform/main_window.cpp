@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "geometry/measure_table.h"
+#include "interaction/text_editor.h"
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
 #include "platform/canvas_input.h"
@@ -310,6 +311,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   askingToClose_ = true;
+  // A label still being typed is part of the work the question is about.
+  FinishTextEntry(session_);
   const bool mayClose = ExitProgram(session_.Modified, host_, settings_.Language, save_);
   askingToClose_ = false;
   if (mayClose) {

@@ -1,14 +1,38 @@
 #include "platform/note_box.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <memory>
+
+#include "shell/symbol_keys.h"
 
 namespace vz::platform {
 
+namespace {
+
+constexpr int kUiSymbolMenu = 47;
+
+// The letter's control code, 0 for any other key.
+int ControlCode(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0; }
+
+}  // namespace
+
 QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers) {
-  if (!(modifiers & Qt::ControlModifier) || key < Qt::Key_A || key > Qt::Key_Z) return {};
-  const int controlCode = key - Qt::Key_A + 1;
-  // Codes 3 (copy), 8, 13, 14, 22, 24 and 26 keep their usual meaning.
-  return QString::fromStdString(UiText(script, 200 + controlCode));
+  const int code =
+      SymbolKeyCode(script, ControlCode(key), (modifiers & Qt::ControlModifier) != 0,
+                    (modifiers & Qt::AltModifier) != 0, (modifiers & Qt::ShiftModifier) != 0);
+  return code == 0 ? QString() : QString::fromStdString(UiText(script, 200 + code));
+}
+
+void AddSymbolMenu(QMenu& menu, Script script, std::function<void(int code)> insert) {
+  QMenu* symbols = menu.addMenu(QString::fromStdString(UiText(script, kUiSymbolMenu)));
+  symbols->setObjectName("symbols");
+  const auto shared = std::make_shared<std::function<void(int)>>(std::move(insert));
+  for (const int code : SymbolCodes(script)) {
+    QAction* action = symbols->addAction(QString::fromStdString(UiText(script, 200 + code)));
+    QObject::connect(action, &QAction::triggered, symbols, [shared, code] { (*shared)(code); });
+  }
 }
 
 NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -26,8 +50,7 @@ void NoteBox::SetTextQuietly(const QString& text) {
 bool NoteBox::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!SymbolForKey(script_ ? script_() : Script::Simplified, key->key(), key->modifiers())
-             .isEmpty()) {
+    if (!SymbolForKey(CurrentScript(), key->key(), key->modifiers()).isEmpty()) {
       event->accept();
       return true;
     }
@@ -36,14 +59,23 @@ bool NoteBox::event(QEvent* event) {
 }
 
 void NoteBox::keyPressEvent(QKeyEvent* event) {
-  const QString symbol =
-      SymbolForKey(script_ ? script_() : Script::Simplified, event->key(), event->modifiers());
+  const QString symbol = SymbolForKey(CurrentScript(), event->key(), event->modifiers());
   if (symbol.isEmpty()) {
     QPlainTextEdit::keyPressEvent(event);
     return;
   }
   insertPlainText(symbol);
   event->accept();
+}
+
+void NoteBox::contextMenuEvent(QContextMenuEvent* event) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  menu->addSeparator();
+  const Script script = CurrentScript();
+  AddSymbolMenu(*menu, script, [this, script](int code) {
+    insertPlainText(QString::fromStdString(UiText(script, 200 + code)));
+  });
+  menu->exec(event->globalPos());
 }
 
 }  // namespace vz::platform

@@ -1,11 +1,13 @@
 // The note box Text2: the pattern's note text, where Ctrl plus a letter
-// types the text tool's symbols.
+// types the text tool's symbols, and the File menu's keys still work.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <functional>
 
 #include "shell/text_tables.h"
+
+class QMenu;
 
 namespace vz::platform {
 
@@ -24,17 +26,25 @@ class NoteBox : public QPlainTextEdit {
   void typed();
 
  protected:
-  // Ctrl plus a symbol's letter types the symbol here even where the same
-  // keys are a menu shortcut (Ctrl+S, Ctrl+Y ...).
+  // A symbol's keys type the symbol here even where the same keys are a
+  // menu shortcut (Ctrl+Y); the File menu's keys are left to the menu.
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The usual editing menu, with every symbol in a submenu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  Script CurrentScript() const { return script_ ? script_() : Script::Simplified; }
+
   std::function<Script()> script_;
   bool quiet_ = false;
 };
 
-// The symbol Ctrl plus the key types, or "" when the key types none.
+// The symbol the keys type (shell/symbol_keys.h), or "" when they type none.
 QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers);
+
+// A submenu of `menu` captioned UI string 47 with the nineteen symbols;
+// choosing one calls `insert` with its control code.
+void AddSymbolMenu(QMenu& menu, Script script, std::function<void(int code)> insert);
 
 }  // namespace vz::platform

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -104,6 +105,10 @@ QString DescribeWindow(MainWindow& window) {
     lines << "modal title=" + OneLine(modal->windowTitle());
     lines << "modal captions=" + texts.join(" | ");
   }
+  // A file dialog with the file it would choose as it stands.
+  if (const auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+    lines << "file dialog=" + OneLine(files->windowTitle()) + " [" +
+                 OneLine(files->selectedFiles().value(0)) + "]";
   if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     QStringList buttons;
     for (QAbstractButton* button : box->buttons()) {
@@ -118,6 +123,14 @@ QString DescribeWindow(MainWindow& window) {
     }
     buttons.sort();
     lines << "question=" + OneLine(box->text()) + " [" + buttons.join(", ") + "]";
+  }
+
+  // A pop-up menu on the screen (a text box's right-click menu) by its items.
+  if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    QStringList items;
+    for (const QAction* action : popup->actions())
+      if (!action->isSeparator()) items << action->text();
+    lines << "popup=" + OneLine(items.join(" | "));
   }
 
   // The document and the open dialog, with the places of its controls.

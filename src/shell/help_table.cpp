@@ -1,5 +1,8 @@
 // The help texts shown in the help box, one line per element: the title
 // first, then the body. An empty element is an empty line.
+#include <algorithm>
+
+#include "shell/symbol_keys.h"
 #include "shell/text_table_data.h"
 
 namespace vz {
@@ -7,24 +10,25 @@ namespace vz {
 namespace {
 
 // Text-tool symbols as "α  -  [Ctrl] A": the symbol of UI string 200 + c
-// belongs to the letter with control code c.
+// belongs to the letter with control code c. The File menu's letters take
+// Ctrl+Alt: "θ  -  [Ctrl] [Alt] S".
 std::vector<std::string> SymbolLines() {
-  static const std::pair<const char*, char> symbols[] = {
-      {"α", 'A'}, {"β", 'B'}, {"°", 'D'}, {"□", 'E'}, {"×", 'F'}, {"－", 'G'}, {"≠", 'I'},
-      {"÷", 'J'}, {"±", 'K'}, {"∠", 'L'}, {"○", 'O'}, {"π", 'P'}, {"⊙", 'Q'},  {"γ", 'R'},
-      {"θ", 'S'}, {"⊥", 'T'}, {"≦", 'U'}, {"≧", 'W'}, {"△", 'Y'}};
   std::vector<std::string> lines;
-  for (const auto& [symbol, letter] : symbols) {
-    lines.push_back(std::string(symbol) + "  -  [Ctrl] " + letter);
+  for (const int code : SymbolCodes(Script::Simplified)) {
+    const char letter = static_cast<char>('A' + code - 1);
+    lines.push_back(UiText(Script::Simplified, 200 + code) + "  -  [Ctrl] " +
+                    (IsFileCommandLetter(code) ? "[Alt] " : "") + letter);
   }
   return lines;
 }
 
-HelpEntry WithSymbols(HelpEntry entry) {
-  for (const std::string& line : SymbolLines()) {
-    entry.Simplified.push_back(line);
-    entry.Traditional.push_back(line);
-  }
+// The symbol lines go after the entry's first `after` lines; the rest of
+// its lines follow the list.
+HelpEntry WithSymbols(HelpEntry entry, std::size_t after) {
+  const std::vector<std::string> symbols = SymbolLines();
+  for (std::vector<std::string>* lines : {&entry.Simplified, &entry.Traditional})
+    lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(std::min(after, lines->size())),
+                  symbols.begin(), symbols.end());
   return entry;
 }
 
@@ -222,10 +226,19 @@ std::vector<HelpEntry> BuildHelpTable() {
       WithSymbols({34,
                    {"写简单文字:", "",
                     "先点一下这个按钮, 在清单中选择字的大小, 再点一下作图框, 就可以打字.",
-                    "按住 [Ctrl] 键再按字母键, 可以打出下面的符号:"},
+                    "按住 [Ctrl] 键再按字母键, 可以打出下面的符号:", "",
+                    "[Ctrl] S, [Ctrl] O, [Ctrl] P 和 [Ctrl] Q 仍然是储存、开启、打印和结束,",
+                    "所以 θ, ○, π 和 ⊙ 要按住 [Ctrl] 和 [Alt] 键再按字母键.",
+                    "按住 [Ctrl] 和 [Alt] 键再按字母键, 也能打出表中的每一个符号.",
+                    "在作图框上打字或在笔记框里打字时按鼠标右键, \"特殊符号\" 里有全部19个符号."},
                    {"寫簡單文字:", "",
                     "先點一下這個按鈕, 在清單中選擇字的大小, 再點一下作圖框, 就可以打字.",
-                    "按住 [Ctrl] 鍵再按字母鍵, 可以打出下面的符號:"}}),
+                    "按住 [Ctrl] 鍵再按字母鍵, 可以打出下面的符號:", "",
+                    "[Ctrl] S, [Ctrl] O, [Ctrl] P 和 [Ctrl] Q 仍然是儲存、開啟、打印和結束,",
+                    "所以 θ, ○, π 和 ⊙ 要按住 [Ctrl] 和 [Alt] 鍵再按字母鍵.",
+                    "按住 [Ctrl] 和 [Alt] 鍵再按字母鍵, 也能打出表中的每一個符號.",
+                    "在作圖框上打字或在筆記框裡打字時按鼠標右鍵, \"特殊符號\" 裡有全部19個符號."}},
+                  4),
       {35,
        {" 显示或不显示图件库和文字框", "", "按这个按钮可以放大作图框, 再按一次就恢复原状."},
        {" 顯示或不顯示圖件庫和文字框", "", "按這個按鈕可以放大作圖框, 再按一次就恢復原狀."}},
@@ -237,9 +250,9 @@ std::vector<HelpEntry> BuildHelpTable() {
        {"錄製動畫", "", "按一下這個鍵, 開始錄製動畫", ""}},
       {38,
        {"停止动画", "在动画期间, 禁止鼠标对图形进行操作, 只有在停止动画后才恢复鼠标的操作功能.",
-        ""},
+        "停止录制后, 作图框回到开始录制时的样子; 录下的动画保留着, 按 \"播放动画\" 就能看到.", ""},
        {"停止動畫", "在動畫期間, 禁止鼠標對圖形進行操作, 只有在停止動畫後才恢復鼠標的操作功能.",
-        ""}},
+        "停止錄製後, 作圖框回到開始錄製時的樣子; 錄下的動畫保留著, 按 \"播放動畫\" 就能看到.", ""}},
       {39,
        {"开始/继续动画", "",
         "在动画期间, 禁止鼠标对图形进行操作, 只有在停止动画后才恢复鼠标的操作功能.", ""},
@@ -278,6 +291,14 @@ std::vector<HelpEntry> BuildHelpTable() {
        {"鎖定", "", "先點一下這個按鈕, 再點一下圖形, 圖形就被鎖定, 不能再修改頂點和邊.",
         "再點一次就解除鎖定."}},
       // The greeting has no title line.
+      // Shown when a recording stops.
+      {48,
+       {"动画录好了:", "", "作图框回到了开始录制时的样子, 但是你的工作并没有丢失:",
+        "录下的每一个动作都保留在动画记录里.", "按一下 \"播放动画\" 按钮, 就能看到录下的动画.",
+        "储存图案时, 动画记录也会一起储存.", ""},
+       {"動畫錄好了:", "", "作圖框回到了開始錄製時的樣子, 但是你的工作並沒有丟失:",
+        "錄下的每一個動作都保留在動畫記錄裡.", "按一下 \"播放動畫\" 按鈕, 就能看到錄下的動畫.",
+        "儲存圖案時, 動畫記錄也會一起儲存.", ""}},
       {100,
        {"欢迎使用VZ_Kit! 这是为小学生设计的学习环境, "
         "把绘图、拼图、图形变换、背景图片、背景音乐、短片和写作结合在一起.",

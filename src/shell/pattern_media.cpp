@@ -1,7 +1,9 @@
 // Music and video across the pattern's life.
 #include "shell/pattern_media.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,6 +20,40 @@ constexpr int kPictureNotFoundMessage = 23;
 // height, unlike a clip loaded from the menu.
 constexpr int kOpenedVideoWidthInset = 1;
 constexpr int kOpenedVideoHeightInset = 3;
+
+// Whether the two files hold the same bytes.
+bool SameBytes(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::file_size(a, error) != std::filesystem::file_size(b, error) || error)
+    return false;
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  if (!first || !second) return false;
+  char x[8192];
+  char y[8192];
+  while (first && second) {
+    first.read(x, sizeof x);
+    second.read(y, sizeof y);
+    if (first.gcount() != second.gcount() || !std::equal(x, x + first.gcount(), y)) return false;
+  }
+  return first.eof() && second.eof();
+}
+
+// Copies `from` to `to` through a temporary file, so an older copy is
+// replaced only once the new one is complete.
+std::string CopyFile(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const std::string part = to + ".part" + std::to_string(::getpid());
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(part, to, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    return error.message();
+  }
+  return {};
+}
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
@@ -79,15 +115,41 @@ std::string CopyBesidePattern(const std::string& mediaPath, const std::string& p
   std::error_code error;
   if (fs::exists(target, error) && fs::equivalent(mediaPath, target, error)) return {};
 
-  const std::string part = target + ".part" + std::to_string(::getpid());
-  fs::copy_file(mediaPath, part, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(part, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    return error.message();
+  return CopyFile(mediaPath, target);
+}
+
+std::string MediaCopyTarget(const std::string& mediaPath, const std::string& patternPath) {
+  namespace fs = std::filesystem;
+  const std::string folder = FolderOf(patternPath);
+  const std::string base = (folder.empty() ? std::string(".") : folder) + "/";
+  const std::string name = FileNameOf(mediaPath);
+  const std::size_t dot = name.rfind('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  const std::string extension = stem.size() == name.size() ? std::string() : name.substr(dot);
+  std::string target = base + name;
+  // Ten thousand namesakes is beyond any folder of lessons; the bound only
+  // keeps the search finite.
+  for (int n = 2; n < 10000; ++n) {
+    std::error_code error;
+    if (AsciiLower(target) == AsciiLower(mediaPath) || !fs::exists(target, error) ||
+        fs::equivalent(mediaPath, target, error) || SameBytes(mediaPath, target))
+      return target;
+    target = base + stem + " (" + std::to_string(n) + ")" + extension;
   }
-  return {};
+  return target;
+}
+
+Result<std::string> CopyMediaBeside(const std::string& mediaPath, const std::string& patternPath) {
+  namespace fs = std::filesystem;
+  const std::string target = MediaCopyTarget(mediaPath, patternPath);
+  std::error_code error;
+  if (AsciiLower(target) == AsciiLower(mediaPath) ||
+      (fs::exists(target, error) && fs::equivalent(mediaPath, target, error)))
+    return target;
+  if (fs::exists(target, error) && SameBytes(mediaPath, target)) return target;
+  if (std::string failed = CopyFile(mediaPath, target); !failed.empty())
+    return Status::Failure(failed);
+  return target;
 }
 
 }  // namespace vz

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/result.h"
 #include "shell/media_session.h"
 
 namespace vz {
@@ -38,5 +39,16 @@ std::string FolderOf(const std::string& path);
 // there already, letter case ignored. An older copy is replaced only once
 // the new one is complete. Returns the system's error text, "" on success.
 std::string CopyBesidePattern(const std::string& mediaPath, const std::string& patternPath);
+
+// Saving a pattern: where the copy of its picture or clip goes, beside the
+// pattern file. The file's own name there when that is the file itself, a
+// copy with the same bytes or no file yet; otherwise another file of that
+// name is there, which saving must not replace, and the copy takes the
+// first free "name (2).ext", "name (3).ext" ...
+std::string MediaCopyTarget(const std::string& mediaPath, const std::string& patternPath);
+
+// Copies the picture or clip to MediaCopyTarget, unless it lies there
+// already. The path it lies at beside the pattern, or the system's reason.
+Result<std::string> CopyMediaBeside(const std::string& mediaPath, const std::string& patternPath);
 
 }  // namespace vz

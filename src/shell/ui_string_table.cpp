@@ -52,6 +52,8 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {44, "清除", "清除", false},
       {45, "请稍为等待!", "請稍為等待!", false},
       {46, " 的直径 = ", " 的直徑 = ", false},
+      // The submenu of the text boxes' right-click menus that types the symbols.
+      {47, "特殊符号", "特殊符號", false},
       {50, "载入中......", "載入中......", false},
       // The web lesson's slideshow: the page counter (%1 the page, %2 how
       // many), auto play on and off, and the animation's button.

@@ -7,6 +7,7 @@
 #include "../interaction/canvas_fixture.h"
 #include "animation/animation.h"
 #include "animation/playback.h"
+#include "model/pattern_file.h"
 
 namespace vz::test {
 
@@ -40,6 +41,21 @@ class AnimationTest : public CanvasTest {
     loaded.ActionLog = log;
     AdoptLoadedLog(session, animation, loaded, LogOrigin::OpenDialog);
     session.CurrentDrawing = loaded;
+  }
+
+  // Saves the recording, opens it again and plays it from its start.
+  Drawing Replayed() {
+    const Result<std::string> bytes =
+        EncodePattern(kPatternVersion, DrawingToSave(session, animation), CodePage{});
+    EXPECT_TRUE(bytes.Ok());
+    StopAnimation(session, animation);
+    Result<PatternBytes> file = DecodePattern(*bytes, CodePage{});
+    EXPECT_TRUE(file.Ok());
+    Drawing reopened = std::move(file->Record);
+    AdoptLoadedLog(session, animation, reopened, LogOrigin::OpenDialog);
+    session.CurrentDrawing = reopened;
+    PlayHeadless(session, animation, -1);
+    return session.CurrentDrawing;
   }
 
   FakeClock clock;

@@ -36,21 +36,6 @@ class EditingReplayTest : public AnimationTest {
     Apply(PalettePress(session.Palette, 1, 1, 0, 5, 5, 0, true));
   }
 
-  // Saves the recording, opens it again and plays it from its start.
-  Drawing Replayed() {
-    const Result<std::string> bytes =
-        EncodePattern(kPatternVersion, DrawingToSave(session, animation), CodePage{});
-    EXPECT_TRUE(bytes.Ok());
-    StopAnimation(session, animation);
-    Result<PatternBytes> file = DecodePattern(*bytes, CodePage{});
-    EXPECT_TRUE(file.Ok());
-    Drawing reopened = std::move(file->Record);
-    AdoptLoadedLog(session, animation, reopened, LogOrigin::OpenDialog);
-    session.CurrentDrawing = reopened;
-    PlayHeadless(session, animation, -1);
-    return session.CurrentDrawing;
-  }
-
   // The player skips every other move of a run at full speed, so a drag
   // that adds up its steps (group moves and turns, the text box) may end a
   // few float steps away from the live one.

@@ -4,6 +4,7 @@
 #include "interaction/figure_builders.h"
 #include "interaction/parameter_lists.h"
 #include "interaction/text_commit.h"
+#include "shell/text_tables.h"
 
 namespace vz::test {
 namespace {
@@ -81,8 +82,13 @@ TEST_F(RecordingTest, StopReturnsToTheDrawingBeforeRecording) {
   EXPECT_EQ(animation.Buttons, (AnimationButtons{false, true, true, false, false, false}));
   DragFigure(kCircleButton, 5, 5, 6, 5);
   ASSERT_EQ(drawing().ShapeCount, 2);
+  std::vector<int> helpShown;
+  session.Hooks.ShowHelp = [&](int key) { helpShown.push_back(key); };
 
   StopAnimation(session, animation);
+  // The help box says the recording is kept and the play button shows it.
+  EXPECT_EQ(helpShown, std::vector<int>{48});
+  EXPECT_NE(HelpText(Script::Traditional, 48).find("播放動畫"), std::string::npos);
   EXPECT_EQ(drawing().ShapeCount, 1);
   EXPECT_EQ(session.AnimationState, kAnimationIdle);
   EXPECT_FALSE(animation.Buttons.RecordEnabled);

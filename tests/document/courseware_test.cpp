@@ -193,7 +193,7 @@ TEST_F(CoursewareTest, StartingNeedsANameAndPages) {
 
   host.Shown.clear();
   Start(Pages({"missing.vzl"}));  // a first page that fails empties the player
-  EXPECT_EQ(Messages(), std::vector<std::string>{Message(35)});
+  EXPECT_EQ(Messages(), std::vector<std::string>{Message(48) + folder.File("missing.vzl")});
   EXPECT_EQ(player.CurrentPage, 0);
   EXPECT_EQ(StoredPageCount(player.OpenCourse), 0);
 }
@@ -336,8 +336,10 @@ TEST_F(CourseEditorTest, AMovedCoursewareOpensFromItsNewFolder) {
   EXPECT_EQ(Shown(), 2);
   EXPECT_TRUE(host.Shown.empty()) << host.Shown.front().Text;
 
+  // A courseware that is not there is said by its path, not called empty.
   LoadCourse(other, context, "nothing.vzc");
-  EXPECT_EQ(Messages(), std::vector<std::string>{Message(35)});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{Message(48) + folder.File("moved") + "/nothing.vzc"});
 }
 
 }  // namespace

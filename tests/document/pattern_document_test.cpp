@@ -2,6 +2,7 @@
 // unsaved work is replaced.
 #include <filesystem>
 
+#include "document/media_files.h"
 #include "document_fixture.h"
 #include "model/media_markers.h"
 #include "shell/text_tables.h"
@@ -13,13 +14,15 @@ namespace fs = std::filesystem;
 
 std::string Message(int number) { return MessageText(Script::Simplified, number); }
 
-TEST_F(DocumentTest, SavingANewPatternWritesBlankInTheWorkingFolder) {
+TEST_F(DocumentTest, SavingANewPatternWritesWhereTheUserChose) {
   Draw(Square(0, 0, 2));
   session.Modified = true;
   desk.Note = "my note";
   session.CurrentDrawing.BackColor = 0x00FFFF;
+  desk.SaveAnswer = folder.File("Blank.vzl");
 
   ASSERT_TRUE(SaveOld(doc));
+  EXPECT_EQ(desk.SaveDialogs, 1);
   EXPECT_EQ(doc.PatternPath, folder.File("Blank.vzl"));
   EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [Blank]");
   EXPECT_FALSE(session.Modified);
@@ -28,20 +31,63 @@ TEST_F(DocumentTest, SavingANewPatternWritesBlankInTheWorkingFolder) {
   EXPECT_EQ(saved.NoteText, "my note");  // the note box's text, not the drawing's
   EXPECT_EQ(saved.BackColor, 0x00FFFFu);
   EXPECT_TRUE(host.Shown.empty());
+  // Its own file from now on: saved again without a question.
+  ASSERT_TRUE(SaveOld(doc));
+  EXPECT_EQ(desk.SaveDialogs, 1);
 }
 
-TEST_F(DocumentTest, BlankGoesBesideTheLastPatternOpenedOrSaved) {
-  const std::string other = folder.File("lessons");
-  fs::create_directory(other);
-  Drawing d = MakeBlankDrawing();
-  AddShape(d, Square(1, 1, 1));
-  EXPECT_TRUE(WritePatternFile(other + "/house.vzl", d).Ok());
+// A pattern without a file of its own never lands on an earlier drawing:
+// saving asks for a name and proposes one no file in the folder has, and a
+// cancel keeps every file as it was.
+TEST_F(DocumentTest, SavingAnUnnamedPatternProposesANameThatReplacesNothing) {
+  const std::string lessons = folder.File("lessons");
+  fs::create_directory(lessons);
+  Drawing house = MakeBlankDrawing();
+  AddShape(house, Square(1, 1, 1));
+  EXPECT_TRUE(WritePatternFile(lessons + "/house.vzl", house).Ok());
+  testing::WriteBytes(lessons + "/Blank.vzl", "earlier drawing");
+  testing::WriteBytes(lessons + "/blank (2).VZL", "made elsewhere");
 
-  ASSERT_TRUE(OpenPatternFile(doc, other + "/house.vzl"));
-  DelPatn(doc);
-  EXPECT_EQ(doc.PatternPath, other + "/Blank.vzl");
-  ASSERT_TRUE(SaveOld(doc));
-  EXPECT_TRUE(fs::exists(other + "/Blank.vzl"));
+  struct Case {
+    const char* Name;
+    void (*Unname)(Document&);
+  };
+  const Case cases[] = {
+      {"a new pattern", [](Document& d) { OpenNew(d); }},
+      {"after DelPatn", [](Document& d) { DelPatn(d); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(OpenPatternFile(doc, lessons + "/house.vzl"));
+    c.Unname(doc);
+    EXPECT_TRUE(doc.PatternPath.empty());
+    Draw(Square(0, 0, 2));
+    session.Modified = true;
+    desk.SaveDialogs = 0;
+    desk.SaveAnswer = std::nullopt;  // the user cancels
+
+    EXPECT_FALSE(SaveOld(doc));
+    EXPECT_EQ(desk.SaveDialogs, 1);
+    EXPECT_EQ(desk.SuggestedSavePath, lessons + "/Blank (3).vzl");
+    EXPECT_TRUE(session.Modified);
+    EXPECT_EQ(testing::ReadBytes(lessons + "/Blank.vzl"), "earlier drawing");
+    EXPECT_EQ(testing::ReadBytes(lessons + "/blank (2).VZL"), "made elsewhere");
+    EXPECT_FALSE(fs::exists(lessons + "/Blank (3).vzl"));
+
+    // Yes on the exit question goes the same way: a cancel keeps the window.
+    host.Answer = kResultYes;
+    EXPECT_FALSE(Exit(doc));
+    EXPECT_EQ(desk.SaveDialogs, 2);
+    EXPECT_EQ(testing::ReadBytes(lessons + "/Blank.vzl"), "earlier drawing");
+  }
+}
+
+TEST_F(DocumentTest, SaveNewProposesAFreeNameBesideTheNamedPattern) {
+  testing::WriteBytes(folder.File("house.vzl"), "");
+  doc.PatternPath = folder.File("house.vzl");
+  desk.SaveAnswer = std::nullopt;
+  SaveNew(doc);
+  EXPECT_EQ(desk.SuggestedSavePath, folder.File("house (2).vzl"));
 }
 
 TEST_F(DocumentTest, WithAnActionLogTheRecordingStartIsSaved) {
@@ -49,6 +95,7 @@ TEST_F(DocumentTest, WithAnActionLogTheRecordingStartIsSaved) {
   StartRecording(session, player);
   Draw(Square(5, 5, 1));
   session.ActionLog = "D,0,1,0,5,5,;U,0,1,0,5,5,;";
+  doc.PatternPath = folder.File("recorded.vzl");
   ASSERT_TRUE(SaveOld(doc));
   const Drawing saved = ReadBack(doc.PatternPath);
   EXPECT_EQ(saved.ShapeCount, 1);
@@ -147,6 +194,7 @@ TEST_F(DocumentTest, AfterDelPatnNothingIsLeftToAsk) {
   desk.Note = "note";
   DelPatn(doc);
   EXPECT_TRUE(host.Shown.empty());  // clearing asks nothing
+  EXPECT_TRUE(doc.PatternPath.empty());
   EXPECT_FALSE(session.Modified);
   EXPECT_EQ(desk.Note, "");
   EXPECT_EQ(desk.Caption, UiText(Script::Simplified, 13) + "  [Blank]");
@@ -193,23 +241,50 @@ TEST_F(DocumentTest, AnOpenedLogKeepsItsRecordingStart) {
   EXPECT_EQ(player.RecordStartDrawing.ShapeCount, 1);
 }
 
-TEST_F(DocumentTest, OldAndDamagedFilesAreRefused) {
+// Each file that does not open says why, and a wrong path is not called
+// an old version.
+TEST_F(DocumentTest, FilesThatDoNotOpenSayWhy) {
   testing::WriteBytes(folder.File("old.vzl"), std::string("\x14\x00", 2) + "rest");
   testing::WriteBytes(folder.File("cut.vzl"), std::string("\x32\x00\x00", 3));
+  testing::WriteBytes(folder.File("empty.vzl"), "");
+  fs::create_directory(folder.File("folder.vzl"));
+  const std::string missing = folder.File("no/such/面积课.vzl");
+  struct Case {
+    std::string Path;
+    std::string Said;  // "" for the reader's own words
+  };
+  const Case cases[] = {
+      {missing, Message(48) + missing},
+      {folder.File("gone.vzl"), Message(48) + folder.File("gone.vzl")},
+      {folder.File("folder.vzl"), Message(49) + folder.File("folder.vzl")},
+      {folder.File("empty.vzl"), folder.File("empty.vzl") + "\r\n" + Message(35)},
+      {folder.File("old.vzl"), Message(34)},
+      {folder.File("cut.vzl"), ""},
+  };
   Draw(Square(0, 0, 2));
-  EXPECT_FALSE(OpenPatternFile(doc, folder.File("old.vzl")));
-  EXPECT_FALSE(OpenPatternFile(doc, folder.File("cut.vzl")));
-  ASSERT_EQ(host.Shown.size(), 2u);
-  EXPECT_EQ(host.Shown[0].Text, Message(34));
-  EXPECT_FALSE(host.Shown[1].Text.empty());
-  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);  // nothing replaced
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Path);
+    host.Shown.clear();
+    EXPECT_FALSE(OpenPatternFile(doc, c.Path));
+    ASSERT_EQ(host.Shown.size(), 1u);
+    if (c.Said.empty()) {
+      EXPECT_NE(host.Shown[0].Text.find("cut.vzl"), std::string::npos) << host.Shown[0].Text;
+    } else {
+      EXPECT_EQ(host.Shown[0].Text, c.Said);
+    }
+    EXPECT_EQ(session.CurrentDrawing.ShapeCount, 1);  // nothing replaced
+  }
+  EXPECT_NE(MessageText(Script::Traditional, 48), MessageText(Script::Traditional, 34));
 }
 
 // Pictures and clips travel beside the pattern.
 TEST_F(DocumentTest, SavingCopiesMediaBesideThePatternUnlessTheyLieThere) {
   const std::string elsewhere = folder.File("pictures");
+  const std::string camera = folder.File("camera");
   fs::create_directory(elsewhere);
+  fs::create_directory(camera);
   WritePicture(elsewhere + "/Sky.JPG", 100, 50);
+  WritePicture(camera + "/Sky.JPG", 60, 40);  // another picture of the same name
   WritePicture(folder.File("tree.jpg"), 10, 10);
   testing::WriteBytes(elsewhere + "/clip.mp4", "clip");
 
@@ -217,26 +292,32 @@ TEST_F(DocumentTest, SavingCopiesMediaBesideThePatternUnlessTheyLieThere) {
     std::string File;     // the picture's file
     std::string Picture;  // the name the document knows it by
     std::string Video;
-    std::string Copied;  // the file expected beside the pattern afterwards
+    std::string Copied;  // the picture's name beside the pattern afterwards
   };
   const Case cases[] = {
       {elsewhere + "/Sky.JPG", elsewhere + "/Sky.JPG", elsewhere + "/clip.mp4", "Sky.JPG"},
+      // Saved again: the copy there is the same picture.
+      {elsewhere + "/Sky.JPG", elsewhere + "/Sky.JPG", "", "Sky.JPG"},
+      // The Sky.JPG there is another picture, which saving must not replace.
+      {camera + "/Sky.JPG", camera + "/Sky.JPG", "", "Sky (2).JPG"},
       // The same file named in another letter case is not copied onto itself.
-      {folder.File("tree.jpg"), folder.File("TREE.jpg"), "", ""},
+      {folder.File("tree.jpg"), folder.File("TREE.jpg"), "", "TREE.jpg"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
     PlaceBackgroundPicture(session, *desk.DecodePicture(c.File), c.Picture, -3, 4, 0.5f);
     desk.Video = c.Video;
     doc.PatternPath = folder.File("with-media.vzl");
     ASSERT_TRUE(SaveOld(doc)) << (host.Shown.empty() ? "" : host.Shown.back().Text);
-    if (!c.Copied.empty()) {
-      EXPECT_TRUE(fs::exists(folder.File(c.Copied)));
-    }
     EXPECT_FALSE(fs::exists(folder.File("TREE.jpg")));
+    EXPECT_EQ(testing::ReadBytes(folder.File("Sky.JPG")),
+              testing::ReadBytes(elsewhere + "/Sky.JPG"));
 
     Drawing saved = ReadBack(doc.PatternPath);
     const MediaRefs refs = TakeMediaMarkers(saved, folder.Path());
-    EXPECT_EQ(FileNameOf(refs.PicturePath), FileNameOf(c.Picture));
+    EXPECT_EQ(FileNameOf(refs.PicturePath), c.Copied);
+    EXPECT_EQ(testing::ReadBytes(FindMediaFile(refs.PicturePath, folder.Path()).Path),
+              testing::ReadBytes(c.File));
     EXPECT_EQ(FileNameOf(refs.VideoPath), FileNameOf(c.Video));
     EXPECT_EQ(refs.PicturePlacement.From.X, -3);
     EXPECT_EQ(refs.PicturePlacement.From.Y, 4);

@@ -2,8 +2,6 @@
 // and deleting, each change reopened from disk as the next session sees it.
 #include "document/piece_library.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "document_fixture.h"
@@ -257,7 +255,8 @@ TEST_F(PieceLibraryTest, ALabelPieceOpensAndFetchesBackInPlace) {
   EXPECT_EQ(session.CurrentDrawing.Labels[1].Text, "cm");
   EXPECT_FLOAT_EQ(session.CurrentDrawing.Labels[1].Left, -16);
   EXPECT_FLOAT_EQ(session.CurrentDrawing.Labels[1].Top, 12);
-  EXPECT_FALSE(session.Modified);
+  // The fetched piece is work to keep: a new pattern or the exit asks first.
+  EXPECT_TRUE(session.Modified);
 }
 
 TEST_F(PieceLibraryTest, AGroupFetchedTwiceMakesTwoIndependentGroups) {
@@ -283,8 +282,11 @@ TEST_F(PieceLibraryTest, AGroupFetchedTwiceMakesTwoIndependentGroups) {
     for (int j = i + 1; j <= 4; ++j) EXPECT_NE(now.Shapes[i].Id, now.Shapes[j].Id);
   EXPECT_FLOAT_EQ(now.Shapes[3].Vertices[1].X, -16);  // where it was stored
   EXPECT_FLOAT_EQ(now.Shapes[3].Vertices[1].Y, 12);
-  EXPECT_EQ(session.UndoHistory.HistoryPos, historyBefore.HistoryPos);  // no undo step
-  EXPECT_EQ(session.UndoHistory.HistoryTop, historyBefore.HistoryTop);
+  // Each fetch is an undo step of its own.
+  EXPECT_EQ(session.UndoHistory.HistoryPos, historyBefore.HistoryPos + 2);
+  UndoCommand(session);
+  EXPECT_EQ(session.CurrentDrawing.ShapeCount, 2);
+  EXPECT_EQ(session.CurrentDrawing.GroupCount, 1);
 }
 
 TEST_F(PieceLibraryTest, FetchingAnEmptyPaneNamesTheLibrary) {
@@ -319,18 +321,32 @@ TEST_F(PieceLibraryTest, ClosingForgetsTheLibrary) {
 }
 
 // A library that cannot be written stays as it was.
+// A write-protected library refuses the store by its mode bits, which root
+// cannot bypass either, so this runs wherever the tests do.
 TEST_F(PieceLibraryTest, AFailedStoreLeavesTheLibraryWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   OpenNewLibrary();
   StoreSquare(0, 0);
   const std::string before = testing::ReadBytes(path);
-  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   host.Shown.clear();
   StoreSquare(1, 1);
-  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(host.Shown.size(), 1u);
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(Messages(), std::vector<std::string>{Message(21)});
   EXPECT_EQ(testing::ReadBytes(path), before);
   EXPECT_EQ(PieceCount(library), 1);
+}
+
+// Named on the command line, a library must be there: a wrong path makes
+// no new file and says which file it did not find.
+TEST_F(PieceLibraryTest, ANamedLibraryThatIsNotThereIsSaidByItsPath) {
+  const std::string missing = folder.File("no/such/shapes.vzp");
+  const std::string notAFile = folder.File("shapes.vzp");
+  fs::create_directory(notAFile);
+  OpenNamedLibrary(library, session, window, missing);
+  OpenNamedLibrary(library, session, window, notAFile);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{Message(48) + missing, Message(49) + notAFile}));
+  EXPECT_FALSE(fs::exists(folder.File("no")));
+  EXPECT_TRUE(library.LibraryPath.empty());
 }
 
 }  // namespace

@@ -254,6 +254,10 @@ test_exit_question() {
   click File_Menu && click Exit
   wait_for '^question=' || fail "Exit in the menu asked nothing"
   xdotool key Return  # the default is Yes: nothing is lost
+  # A new pattern has no file of its own: the save dialog asks for its name.
+  wait_for '^file dialog=' || fail "Yes on a new pattern showed no save dialog"
+  sleep 0.5
+  xdotool key Return
   for _ in $(seq 50); do running || break; sleep 0.1; done
   ! running && [ -s "$DOCS/Blank.vzl" ] && pass "Enter saves the pattern, then the program ends" ||
     fail "Enter on the exit question: running $(running && echo yes), $(ls "$DOCS")"
@@ -512,8 +516,12 @@ test_documents() {
   drag_on_canvas 200 200 360 330
   wait_for '^modified=1$' || fail "the rectangle did not mark the pattern changed"
   xdotool key ctrl+s
+  wait_for "^file dialog=.*\\[$DOCS/Blank\\.vzl\\]$" ||
+    fail "Ctrl+S on a new pattern: $(value_of 'file dialog')"
+  sleep 0.5
+  xdotool key Return
   wait_for '^modified=0$' && [ -s "$DOCS/Blank.vzl" ] &&
-    pass "Ctrl+S saves a new pattern as Blank.vzl in the documents folder" ||
+    pass "Ctrl+S saves a new pattern as the proposed Blank.vzl in the documents folder" ||
     fail "after Ctrl+S: modified $(value_of modified), $(ls "$DOCS")"
   [ "$(value_of title)" = "VZ_Kit50     打开图案  [Blank]" ] && pass "saved caption" ||
     fail "caption after saving: $(value_of title)"

@@ -95,7 +95,7 @@ TEST(History, ClearingACanvasWithShapesCanBeUndoneAndRedone) {
 
   ClearCanvasHistory(h, canvas, blank);
   canvas = blank;
-  EXPECT_EQ(h.HistoryPos, 0);
+  EXPECT_EQ(h.HistoryPos, 1);  // the blank canvas is the current slot
   EXPECT_EQ(h.HistoryTop, 1);
   EXPECT_TRUE(h.UndoEnabled);
   EXPECT_FALSE(h.RedoEnabled);

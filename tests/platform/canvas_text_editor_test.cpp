@@ -85,19 +85,66 @@ TEST_F(CanvasTextEditorTest, KeysGoThroughTheTextToolsAndEnterCommits) {
   EXPECT_EQ(session.CurrentDrawing.Labels[1].Text, "a∠b");
 }
 
-TEST_F(CanvasTextEditorTest, SymbolKeysAreTakenBeforeTheWindowsShortcuts) {
-  int saves = 0;
-  QAction save(window.get());
-  save.setShortcut(QKeySequence("Ctrl+S"));
-  window->addAction(&save);
-  QObject::connect(&save, &QAction::triggered, [&] { ++saves; });
+// The symbol keys are taken before the window's shortcuts see them; the File
+// menu's keys are left to the menu, and Ctrl+Alt types any symbol.
+TEST_F(CanvasTextEditorTest, SymbolKeysAndTheFileMenusKeys) {
+  struct Case {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool TakenFromTheMenus;
+    const char* Typed;
+  };
+  const Case cases[] = {
+      {Qt::Key_Y, Qt::ControlModifier, true, "△"},  // not Redo
+      {Qt::Key_L, Qt::ControlModifier, true, "∠"},
+      {Qt::Key_S, Qt::ControlModifier, false, ""},  // save
+      {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, false, ""},
+      {Qt::Key_O, Qt::ControlModifier, false, ""},
+      {Qt::Key_P, Qt::ControlModifier, false, ""},
+      {Qt::Key_Q, Qt::ControlModifier, false, ""},
+      {Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, true, "θ"},
+      {Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, true, "⊙"},
+      {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, true, "α"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(
+        QKeySequence(QKeyCombination(c.Modifiers, Qt::Key(c.Key))).toString().toStdString());
+    OpenLabelEditorNew(session, MakePoint(0, 0));
+    QKeyEvent override(QEvent::ShortcutOverride, c.Key, c.Modifiers);
+    override.ignore();
+    QApplication::sendEvent(editor, &override);
+    EXPECT_EQ(override.isAccepted(), c.TakenFromTheMenus);
+    if (c.TakenFromTheMenus) Key(c.Key, c.Modifiers);
+    EXPECT_EQ(session.Editor.Text, c.Typed);
+    EditorKey(session, kEditorEnter);
+  }
+}
+
+// Saving with the caret in the box saves the text being typed with it.
+TEST_F(CanvasTextEditorTest, TheFileMenusKeysCommitTheTextFirst) {
   OpenLabelEditorNew(session, MakePoint(0, 0));
-  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
-  QApplication::sendEvent(editor, &override);
-  EXPECT_TRUE(override.isAccepted());
-  Key(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(session.Editor.Text, "θ");
-  EXPECT_EQ(saves, 0);
+  editor->setFocus();
+  Key(Qt::Key_X, Qt::NoModifier, "x");
+  EXPECT_TRUE(FinishTextEntry(session));
+  EXPECT_FALSE(editor->isVisible());
+  ASSERT_EQ(session.CurrentDrawing.LabelCount, 1);
+  EXPECT_EQ(session.CurrentDrawing.Labels[1].Text, "x");
+  EXPECT_TRUE(session.Modified);
+  EXPECT_FALSE(FinishTextEntry(session));  // nothing left to commit
+}
+
+TEST_F(CanvasTextEditorTest, SeparatorsOfTheLogAreTypedFullWidth) {
+  OpenLabelEditorNew(session, MakePoint(0, 0));
+  editor->setFocus();
+  const std::pair<int, const char*> typed[] = {{Qt::Key_A, "a"},
+                                               {Qt::Key_Asterisk, "*"},
+                                               {Qt::Key_B, "b"},
+                                               {Qt::Key_Semicolon, ";"},
+                                               {Qt::Key_C, "c"}};
+  for (const auto& [key, text] : typed) Key(key, Qt::NoModifier, text);
+  EXPECT_EQ(editor->text(), "a＊b；c");
+  EXPECT_EQ(editor->cursorPosition(), 5);
+  EXPECT_EQ(session.Editor.Text, "a＊b；c");
 }
 
 TEST_F(CanvasTextEditorTest, LosingTheKeysCommits) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "recorders.h"
+#include "shell/symbol_keys.h"
 #include "shell/text_table_data.h"
 
 namespace vz {
@@ -103,7 +104,7 @@ TEST(UiTextTest, TitledStringsFilteredStringsAndGaps) {
   EXPECT_EQ(UiText(Script::Simplified, 201), "α");
   EXPECT_EQ(UiText(Script::Simplified, 225), "△");
   // Ctrl+C copies: no symbol. Numbers outside the table give nothing.
-  for (int n : {0, 47, 203, 208, 213, 214, 222, 224, 226, 999}) {
+  for (int n : {0, 48, 203, 208, 213, 214, 222, 224, 226, 999}) {
     EXPECT_EQ(UiText(Script::Simplified, n), "") << n;
   }
 }
@@ -123,17 +124,49 @@ TEST(HelpTextTest, TitleBodyAndLineBreaks) {
   // Some entries go straight from the title to the body.
   const std::string flip = HelpText(Script::Simplified, 25);
   EXPECT_EQ(flip.find("\r\n\r\n"), std::string::npos);
-  EXPECT_EQ(HelpText(Script::Simplified, 48), "");
+  EXPECT_EQ(HelpText(Script::Simplified, 49), "");
   EXPECT_EQ(HelpText(Script::Simplified, -1), "");
 }
 
-TEST(HelpTextTest, TextToolHelpListsEverySymbolWithItsKey) {
-  const std::string help = HelpText(Script::Simplified, 34);
-  for (int code = 1; code <= 26; ++code) {
-    const std::string symbol = UiText(Script::Simplified, 200 + code);
-    const std::string line = symbol + "  -  [Ctrl] " + char('A' + code - 1) + "\r\n";
-    EXPECT_EQ(help.find(line) != std::string::npos, !symbol.empty()) << line;
+// Ctrl+S, Ctrl+O, Ctrl+P and Ctrl+Q save, open, print and exit wherever the
+// caret is: their symbols take Ctrl+Alt, which types every symbol.
+TEST(HelpTextTest, TextToolHelpListsEverySymbolWithItsKeys) {
+  for (Script script : {Script::Simplified, Script::Traditional}) {
+    const std::string help = HelpText(script, 34);
+    for (int code = 1; code <= 26; ++code) {
+      const std::string symbol = UiText(script, 200 + code);
+      const char letter = char('A' + code - 1);
+      const bool command = std::string("SOPQ").find(letter) != std::string::npos;
+      const std::string line =
+          symbol + "  -  [Ctrl] " + (command ? "[Alt] " : "") + letter + "\r\n";
+      EXPECT_EQ(help.find(line) != std::string::npos, !symbol.empty()) << line;
+    }
+    EXPECT_NE(help.find("[Alt]"), std::string::npos);
+    EXPECT_NE(help.find(UiText(script, 47)), std::string::npos);  // the right-click submenu
   }
+}
+
+TEST(SymbolKeysTest, TheFileMenusLettersNeedAlt) {
+  struct Case {
+    char Letter;
+    bool Ctrl, Alt, Shift;
+    int Code;
+  };
+  const Case cases[] = {
+      {'A', true, false, false, 1}, {'Y', true, false, false, 25},
+      {'S', true, false, false, 0}, {'O', true, false, false, 0},
+      {'P', true, false, false, 0}, {'Q', true, false, false, 0},
+      {'S', true, true, false, 19}, {'Q', true, true, true, 17},
+      {'A', true, true, false, 1},  {'S', true, false, true, 0},
+      {'A', true, false, true, 0},  {'C', true, true, false, 0},  // C has no symbol
+      {'A', false, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SymbolKeyCode(Script::Traditional, c.Letter - 'A' + 1, c.Ctrl, c.Alt, c.Shift),
+              c.Code)
+        << c.Letter << c.Ctrl << c.Alt << c.Shift;
+  }
+  EXPECT_EQ(SymbolCodes(Script::Simplified).size(), 19u);
 }
 
 TEST(HelpKeyTest, RightClickedControlsShowTheirHelp) {
