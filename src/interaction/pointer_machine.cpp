@@ -209,8 +209,10 @@ void Hover(CanvasSession& session, SnappedPoint& p) {
     SetSnapState(st.SnapPoint, p.SnapState);
     ToggleSnapMarker(session);
     if (st.EdgeMarkerShown && st.DragMode != kDragPath) ToggleEdgeMarker(session);
-  } else if ((h.OnPicture != 0) != st.PictureFrameShown) {
-    TogglePictureFrame(session);
+  } else {
+    if (h.OnPicture == 0) session.Picture.FrameHeldBack = false;
+    const bool frame = h.OnPicture != 0 && !session.Picture.FrameHeldBack;
+    if (frame != st.PictureFrameShown) TogglePictureFrame(session);
   }
 }
 
