@@ -252,6 +252,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   Vertex p = snapped.Point;
   if (st.SnapMarkerShown) p = st.SnapPoint;
   DispatchPress(session, button, shift, p);
+  ClearEndedDesignation(session);
 }
 
 void Move(CanvasSession& session, Source source, int button, int shift, float x, float y) {
@@ -338,6 +339,7 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
     if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
     if (drag->ReleaseModifies) session.Modified = true;
   }
+  ClearEndedDesignation(session);
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
   // It shows no marker: no recorded move would take it away again before
@@ -359,7 +361,10 @@ void DoubleClick(CanvasSession& session, Source source) {
   st.Hit.VertexIndex = st.LastHit.VertexIndex;
   switch (st.Tool) {
     case kToolNone:
-      if (DoubleClickDefaultPointer(session)) return;  // the name editor stays open
+      if (DoubleClickDefaultPointer(session)) {
+        ClearEndedDesignation(session);
+        return;  // the name editor stays open
+      }
       break;
     case kToolPolygon:
     case kToolPolyline:
@@ -413,6 +418,7 @@ void OnKey(CanvasSession& session, int code) {
   if (code != kCtrlC || st.Tool > 0 || !st.TempGroupActive) return;
   if (session.Hooks.CopyGroupToClipboard) session.Hooks.CopyGroupToClipboard();
   ResetCanvasState(st, session.Surface);
+  ClearEndedDesignation(session);
 }
 
 }  // namespace vz
