@@ -315,4 +315,10 @@ void DelPatn(Document& doc) {
   doc.Desk.SessionChanged();
 }
 
+bool ClearForNewPattern(Document& doc) {
+  if (!AskToSave(doc)) return false;
+  DelPatn(doc);
+  return true;
+}
+
 }  // namespace vz

@@ -125,6 +125,11 @@ Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool sav
 // Blank; its drawing comes back with Undo.
 void DelPatn(Document& doc);
 
+// Tool button 10, "作新图案" in its help text: after the save question, the
+// canvas is cleared as DelPatn clears it. False when the user kept the
+// pattern.
+bool ClearForNewPattern(Document& doc);
+
 // Exit: the save question; true when the program may end.
 bool Exit(Document& doc);
 

@@ -1,5 +1,6 @@
 #include "document/piece_library.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -326,6 +327,13 @@ void DeletePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& w
     Draw(window, library.LibraryPiece);
   }
   window.SetPieceBar(std::max(0, PieceCount(library) - 1), std::max(0, library.CurrentPiece - 1));
+}
+
+std::string PieceNumberText(const PieceLibrary& library, int barValue) {
+  if (!IsOpen(library)) return {};
+  const int count = PieceCount(library);
+  const int shown = count == 0 ? 0 : std::clamp(barValue + 1, 1, count);
+  return std::to_string(shown) + " / " + std::to_string(count);
 }
 
 void CloseLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window) {

@@ -69,6 +69,11 @@ void DeletePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& w
 // ClosePlg.
 void CloseLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window);
 
+// What the pane shows beside its title: the number of the piece the bar
+// shows and how many there are ("2 / 5"), "0 / 0" for a library without
+// pieces, and nothing while none is open.
+std::string PieceNumberText(const PieceLibrary& library, int barValue);
+
 // The piece the selection makes: the designated shape or else label alone,
 // the temporary group's members, or the designated group's members and the
 // group itself; empty when the selection names nothing.

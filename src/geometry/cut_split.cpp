@@ -47,6 +47,13 @@ Vertex OntoOutline(const Vertex& end, const Shape& s) {
   return moved;
 }
 
+// A chord end becomes a point of the outline, unless a point already lies
+// there: inserting it again would leave a piece with that corner twice.
+Shape WithOutlinePoint(const Shape& s, const Vertex& end) {
+  if (VertexAt(end, s) != 0) return s;
+  return Normalized(InsertVertexOnEdge(s, end));
+}
+
 }  // namespace
 
 std::vector<Shape> SplitByChord(const Shape& original, const std::vector<Vertex>& given) {
@@ -54,13 +61,16 @@ std::vector<Shape> SplitByChord(const Shape& original, const std::vector<Vertex>
   if (given.size() < 2) return {s};
   std::vector<Vertex> chord = given;
   chord.front() = OntoOutline(chord.front(), s);
-  s = Normalized(InsertVertexOnEdge(s, chord.front()));
+  s = WithOutlinePoint(s, chord.front());
   chord.back() = OntoOutline(chord.back(), s);
-  s = Normalized(InsertVertexOnEdge(s, chord.back()));
+  s = WithOutlinePoint(s, chord.back());
   const int n = s.VertexCount;
   const int c = VertexAt(chord.front(), s);
   const int e = VertexAt(chord.back(), s);
-  if (c == 0 || e == 0 || (chord.size() == 2 && std::abs(c - e) == 1)) return {s};
+  // A straight chord between neighbouring points runs along an edge, the
+  // closing edge from the last point to point 1 included.
+  const bool alongEdge = chord.size() == 2 && (std::abs(c - e) == 1 || std::abs(c - e) == n - 1);
+  if (c == 0 || e == 0 || alongEdge) return {s};
   // An end may have been caught by an older point up to 0.05 away; both
   // pieces must share exactly that point, or a sliver between them is lost.
   for (auto [end, index] : {std::pair{&chord.front(), c}, std::pair{&chord.back(), e}}) {

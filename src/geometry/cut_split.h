@@ -8,8 +8,9 @@
 
 namespace vz {
 
-// One or two pieces. Both chord ends are first inserted into the outline and
-// stay there even when no split follows. New pieces are plain polygons in a
+// One or two pieces. Both chord ends are first inserted into the outline
+// (where no point of it lies already) and stay there even when no split
+// follows. New pieces are plain polygons in a
 // shade of the shape's fill colour (0.9 for the piece holding point 1, 1.2
 // for the other).
 std::vector<Shape> SplitByChord(const Shape& shape, const std::vector<Vertex>& chord);

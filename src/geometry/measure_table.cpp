@@ -51,6 +51,14 @@ std::string AllNames(const Shape& shape) {
   return names;
 }
 
+// Polygons, regular polygons, circles and sectors close back to point 1, and
+// so do their mirror images and rotation copies: a corner that a figure
+// shares with its rotation copy measures the same whichever of them is hit.
+bool ClosedOutline(int kind) {
+  const int base = kind % 10;
+  return kind >= 0 && (base == kPolygon || base == kRegular || base == kSector);
+}
+
 enum class Outcome { Done, Failed, NeedsVertex };
 
 Outcome Describe(const Drawing& drawing, const MeasureTexts& texts, const MeasureTable& table,
@@ -88,10 +96,8 @@ Outcome Describe(const Drawing& drawing, const MeasureTexts& texts, const Measur
       if (t < 1 || t > n) return Outcome::Failed;
       int before = t - 1;
       int after = t + 1;
-      if (s.Kind != kPolygon) {
-        if (t <= 1 || t >= n) return Outcome::NeedsVertex;
-      } else {
-        // A general polygon is closed, so its first and last points are corners too.
+      if (!HasAngleAt(s, t)) return Outcome::NeedsVertex;
+      if (ClosedOutline(s.Kind)) {
         if (t == 1) before = n;
         if (t == n) after = 1;
         if (n < 2) return Outcome::Failed;
@@ -141,6 +147,12 @@ bool Measure(MeasureTable& table, const Drawing& drawing, const MeasureTexts& te
 }
 
 }  // namespace
+
+bool HasAngleAt(const Shape& shape, int t) {
+  const int n = shape.VertexCount;
+  if (t < 1 || t > n) return false;
+  return ClosedOutline(shape.Kind) || (t > 1 && t < n);
+}
 
 int AddRow(MeasureTable& table, int kind, const MeasureHit& hit) {
   if (table.RowCount >= kMeasureRows) RemoveRow(table, 1);

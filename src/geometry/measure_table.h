@@ -60,6 +60,11 @@ void ClearTable(MeasureTable& table);
 bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
                 const MeasureHit& hit, int row);
 
+// Whether point t of the shape is a corner with two arms: any point of a
+// closed outline (polygons, regular polygons, circles, sectors and their
+// mirror images and rotation copies), else a point other than the ends.
+bool HasAngleAt(const Shape& shape, int t);
+
 // Measures every row again; called after each pointer move. A row whose
 // figure no longer fits is dropped without a message.
 void RefreshRows(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts);

@@ -22,6 +22,10 @@ struct CanvasPicture {
   SurfaceWindow PaintedWindow;
   int PaintedWidth = 0;
   int PaintedHeight = 0;
+  // After a move or resize the pointer still lies on the picture; its frame
+  // would stay across the figures as a trace of the drag. It shows again once
+  // the pointer has left the picture.
+  bool FrameHeldBack = false;
 };
 
 // Fits the picture in the buffer to the canvas (natural size, or shrunk to

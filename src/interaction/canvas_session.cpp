@@ -46,7 +46,15 @@ void RedrawCanvas(CanvasSession& session) {
   session.State.EdgeMarkerShown = false;
   session.State.PictureFrameShown = false;
   session.TemporaryGroupFrame.Shown = false;
+  session.DesignationShown = false;
   if (session.Hooks.Redrawn) session.Hooks.Redrawn();
+}
+
+void ClearEndedDesignation(CanvasSession& session) {
+  const CanvasState& st = session.State;
+  if (!session.DesignationShown || st.DragMode != kDragNone) return;
+  if (st.DesignatedShape > 0 || st.DesignatedGroup > 0 || st.DesignatedLabel > 0) return;
+  RedrawCanvas(session);
 }
 
 PropagationContext& LinkPropagation(CanvasSession& session) {

@@ -80,6 +80,9 @@ struct CanvasSession {
   // marker: moves and turns measure the drag from there.
   Vertex PressPoint;
   GroupFrame TemporaryGroupFrame;
+  // The designated object's grey highlight is on the canvas; a full redraw
+  // takes it off.
+  bool DesignationShown = false;
   bool Modified = false;
   bool FinePrecision = false;  // the Presdn menu item's check mark
   PointerReadout Readout;      // Label1(0), Label1(1)
@@ -111,6 +114,10 @@ void AppendLogLine(CanvasSession& session, const std::string& line);
 void UndoCommand(CanvasSession& session);
 void RedoCommand(CanvasSession& session);
 void ClearCanvasCommand(CanvasSession& session);
+
+// Takes the grey highlight off the canvas once nothing is designated any
+// more (a reset ended the designation), unless a drag is under way.
+void ClearEndedDesignation(CanvasSession& session);
 
 // After a completed change: the newest snapshot, with the menus told.
 void TakeSnapshot(CanvasSession& session);

@@ -111,6 +111,11 @@ void PressDesignateTool(CanvasSession& session) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
+  // A new designation replaces the last one, highlight and all: the library
+  // stores the group before the shape, so an old one left standing would
+  // be stored instead of the one just chosen.
+  st.DesignatedShape = st.DesignatedGroup = st.DesignatedLabel = 0;
+  if (session.DesignationShown) RedrawCanvas(session);
   if (hit.GroupIndex > 0 && hit.GroupIndex <= ItemCount(d.GroupCount, d.Groups)) {
     st.DesignatedGroup = hit.GroupIndex;
     HighlightGroupMembers(session, d.Groups[hit.GroupIndex]);
@@ -122,6 +127,8 @@ void PressDesignateTool(CanvasSession& session) {
     if (session.Surface != nullptr)
       DrawLabel(*session.Surface, d, hit.LabelIndex, kPickedLabelColor);
   }
+  session.DesignationShown =
+      st.DesignatedShape > 0 || st.DesignatedGroup > 0 || st.DesignatedLabel > 0;
   st.Tool = kToolNone;
 }
 

@@ -1,6 +1,8 @@
 // Which hits each measurement tool accepts, and the message when it does not.
 #include "interaction/measure_press.h"
 
+#include "geometry/hit_test.h"
+#include "geometry/measure_table.h"
 #include "geometry/shape_metrics.h"
 #include "interaction/hover_markers.h"
 
@@ -12,6 +14,23 @@ constexpr int kExclamationOk = 48;
 
 bool IsAreaKind(int kind) {
   return kind == 0 || kind == 5 || kind == 6 || kind == 10 || kind == 15 || kind == 16;
+}
+
+// The end of an open figure has one arm only; a closed figure cornered at the
+// same point gives the angle the click meant. The topmost one, as a click
+// would find it.
+MeasureHit CornerForAngle(const Drawing& d, const MeasureHit& hit) {
+  const Shape* shape = ShapeAtIndex(d, hit.ShapeIndex);
+  if (shape == nullptr || hit.VertexIndex < 1 || hit.VertexIndex > PointCount(*shape) ||
+      HasAngleAt(*shape, hit.VertexIndex))
+    return hit;
+  const Vertex& point = shape->Vertices[hit.VertexIndex];
+  for (int i = ItemCount(d.ShapeCount, d.Shapes); i >= 1; --i) {
+    const int v = VertexAt(point, d.Shapes[i]);
+    if (v > 0 && HasAngleAt(d.Shapes[i], v))
+      return {static_cast<std::int16_t>(v), 0, static_cast<std::int16_t>(i)};
+  }
+  return hit;
 }
 
 }  // namespace
@@ -57,7 +76,8 @@ void PressMeasureTool(CanvasSession& session) {
     if (session.MessageHost != nullptr)
       ShowMessageStyled(*session.MessageHost, session.Language, message, kExclamationOk);
   } else {
-    const MeasureHit measured{st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex};
+    MeasureHit measured{st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex};
+    if (kind == kMeasureAngle) measured = CornerForAngle(d, measured);
     MeasureTable& table = session.Measurements;
     const int row = AddRow(table, kind, measured);
     const int rowsBefore = table.RowCount;

@@ -28,6 +28,7 @@ void PlacePicture(CanvasSession& session) {
   PaintBackgroundPicture(session, p.From.X, p.From.Y, PictureScale(p));
   RedrawCanvas(session);
   ResetCanvasState(session.State, session.Surface);
+  session.Picture.FrameHeldBack = true;
 }
 
 void BeginPictureMove(CanvasSession& session, const Vertex& point) {

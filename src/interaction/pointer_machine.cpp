@@ -209,8 +209,10 @@ void Hover(CanvasSession& session, SnappedPoint& p) {
     SetSnapState(st.SnapPoint, p.SnapState);
     ToggleSnapMarker(session);
     if (st.EdgeMarkerShown && st.DragMode != kDragPath) ToggleEdgeMarker(session);
-  } else if ((h.OnPicture != 0) != st.PictureFrameShown) {
-    TogglePictureFrame(session);
+  } else {
+    if (h.OnPicture == 0) session.Picture.FrameHeldBack = false;
+    const bool frame = h.OnPicture != 0 && !session.Picture.FrameHeldBack;
+    if (frame != st.PictureFrameShown) TogglePictureFrame(session);
   }
 }
 
@@ -253,6 +255,7 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   if (st.SnapMarkerShown) p = st.SnapPoint;
   DispatchPress(session, button, shift, p);
   st.ReleasePending = st.DragMode != kDragNone;
+  ClearEndedDesignation(session);
 }
 
 void Move(CanvasSession& session, Source source, int button, int shift, float x, float y) {
@@ -362,6 +365,7 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
     if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
     if (drag->ReleaseModifies) session.Modified = true;
   }
+  ClearEndedDesignation(session);
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
   // It shows no marker: no recorded move would take it away again before
@@ -384,7 +388,10 @@ void DoubleClick(CanvasSession& session, Source source) {
   st.Hit.VertexIndex = st.LastHit.VertexIndex;
   switch (st.Tool) {
     case kToolNone:
-      if (DoubleClickDefaultPointer(session)) return;  // the name editor stays open
+      if (DoubleClickDefaultPointer(session)) {
+        ClearEndedDesignation(session);
+        return;  // the name editor stays open
+      }
       break;
     case kToolPolygon:
     case kToolPolyline:
@@ -438,6 +445,7 @@ void OnKey(CanvasSession& session, int code) {
   if (code != kCtrlC || st.Tool > 0 || !st.TempGroupActive) return;
   if (session.Hooks.CopyGroupToClipboard) session.Hooks.CopyGroupToClipboard();
   ResetCanvasState(st, session.Surface);
+  ClearEndedDesignation(session);
 }
 
 }  // namespace vz

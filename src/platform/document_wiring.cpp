@@ -87,7 +87,7 @@ DocumentWiring::DocumentWiring(MainWindow& window, CanvasSession& session, Anima
   connect(dialog_, &OpenDialogWindow::confirmed, this, &DocumentWiring::sessionChanged);
   if (note_ != nullptr)
     connect(note_, &NoteBox::typed, this, [this] { doc_.Canvas.Modified = true; });
-  session.Hooks.NewPattern = [this] { DelPatn(doc_); };
+  session.Hooks.NewPattern = [this] { ClearForNewPattern(doc_); };
   session.Hooks.CopyGroupToClipboard = [this] { CopyToClipboard(doc_.Canvas, *this); };
   window.setAcceptDrops(true);
   window.installEventFilter(this);

@@ -25,19 +25,53 @@ LibraryWiring::LibraryWiring(MainWindow& window, CanvasSession& session)
   commands.Bind({ControlArray::Command3, 1}, [this] { StorePiece(library_, session_, *this); });
   commands.Bind({ControlArray::Command3, 2}, [this] { DeletePiece(library_, session_, *this); });
   if (QLabel* picture = window.Controls().Picture2) picture->installEventFilter(this);
+  if (QGroupBox* frame = window.Controls().Frame5) {
+    pieceNumber_ = new QLabel(frame);
+    pieceNumber_->setObjectName("PieceNumber");
+    pieceNumber_->setAlignment(Qt::AlignCenter);
+    // It breaks the frame's top line as the title does.
+    pieceNumber_->setAutoFillBackground(true);
+  }
   if (QScrollBar* bar = window.Controls().HScroll1) {
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this](int value) { ShowPiece(library_, session_, *this, value); });
+    connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+      ShowPiece(library_, session_, *this, value);
+      ShowPieceNumber();
+    });
   }
 }
 
 bool LibraryWiring::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.Controls().Picture2 &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    PlacePieceNumber();
   if (event->type() == QEvent::Resize && watched == window_.Controls().Picture2 &&
       !library_.LibraryPath.empty()) {
     DrawPiece(Pane(), library_.LibraryPiece);
     PaneDrawn();
   }
   return QObject::eventFilter(watched, event);
+}
+
+QString LibraryWiring::PieceNumber() const {
+  return pieceNumber_ != nullptr ? pieceNumber_->text() : QString();
+}
+
+void LibraryWiring::ShowPieceNumber() {
+  const QScrollBar* bar = window_.Controls().HScroll1;
+  if (pieceNumber_ == nullptr || bar == nullptr) return;
+  pieceNumber_->setText(QString::fromStdString(PieceNumberText(library_, bar->value())));
+  pieceNumber_->setVisible(!pieceNumber_->text().isEmpty());
+  PlacePieceNumber();
+}
+
+void LibraryWiring::PlacePieceNumber() {
+  // In the title band above the pane's top right corner, clear of the title.
+  const QLabel* picture = window_.Controls().Picture2;
+  if (pieceNumber_ == nullptr || picture == nullptr) return;
+  const int width = std::min(picture->width() / 2, pieceNumber_->sizeHint().width() + 6);
+  const int height = std::max(1, picture->y() - 2);
+  pieceNumber_->setGeometry(picture->geometry().right() - 6 - width, 0, width, height);
+  pieceNumber_->raise();
 }
 
 void LibraryWiring::OpenFile(const std::string& path) {
@@ -71,9 +105,12 @@ void LibraryWiring::SetFrameCaption(const std::string& text) {
 void LibraryWiring::SetPieceBar(int maximum, int value) {
   QScrollBar* bar = window_.Controls().HScroll1;
   if (bar == nullptr) return;
-  const QSignalBlocker quiet(bar);
-  bar->setRange(0, maximum);
-  bar->setValue(value);
+  {
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, maximum);
+    bar->setValue(value);
+  }
+  ShowPieceNumber();
 }
 
 void LibraryWiring::RevealPane() { window_.RevealLibraryPane(); }

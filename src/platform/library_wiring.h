@@ -3,6 +3,7 @@
 // HScroll1 and the buttons Command3(0) fetch, (1) store, (2) delete.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 #include <functional>
 
@@ -20,6 +21,8 @@ class LibraryWiring : public QObject, public LibraryWindow {
   LibraryWiring(MainWindow& window, CanvasSession& session);
 
   PieceLibrary& Library() { return library_; }
+  // The piece number beside the pane's title, "2 / 5".
+  QString PieceNumber() const;
   // A library named on the command line: opened as Open_Plg opens it,
   // but a missing file is reported rather than made.
   void OpenFile(const std::string& path);
@@ -46,7 +49,11 @@ class LibraryWiring : public QObject, public LibraryWindow {
   MainWindow& window_;
   CanvasSession& session_;
   PieceLibrary library_;
+  void ShowPieceNumber();
+  void PlacePieceNumber();
+
   QtSurface pane_;
+  QLabel* pieceNumber_ = nullptr;
 };
 
 }  // namespace vz::platform

@@ -111,6 +111,7 @@ void MainWindow::WireDocuments(AnimationWiring* animation) {
     return QStringList{
         QString("library=%1").arg(QString::fromStdString(l.LibraryPath)),
         QString("library pieces=%1 current=%2").arg(PieceCount(l)).arg(l.CurrentPiece),
+        "library number=" + library_->PieceNumber(),
         QString("course page=%1 of %2 auto=%3")
             .arg(p.CurrentPage)
             .arg(StoredPageCount(p.OpenCourse))

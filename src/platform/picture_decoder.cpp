@@ -40,13 +40,11 @@ int AppendToBuffer(void* buffer, char* bytes, int length) {
 struct ApiCloser {
   void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
 };
+using MetafilePlayer = std::unique_ptr<wmfAPI, ApiCloser>;
 
-Result<QImage> DecodeMetafile(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return Status::Failure(file.errorString().toStdString());
-  if (file.size() > kMaxMetafileBytes) return Status::Failure("the metafile is too large");
-  QByteArray bytes = file.readAll();
-
+// A player of the bytes, scanned: `box` is the extent of what it draws. The
+// bytes must outlive it.
+Result<MetafilePlayer> OpenMetafile(const QByteArray& bytes, wmfD_Rect& box) {
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
   options.function = wmf_gd_function;
@@ -57,25 +55,30 @@ Result<QImage> DecodeMetafile(const std::string& path) {
     if (raw != nullptr) wmf_api_destroy(raw);
     return Status::Failure("the metafile reader could not start");
   }
-  const std::unique_ptr<wmfAPI, ApiCloser> api(raw);
-  if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) !=
-      wmf_E_None)
+  MetafilePlayer api(raw);
+  // libwmf only reads the bytes it is given.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData()));
+  if (wmf_mem_open(api.get(), data, bytes.size()) != wmf_E_None)
     return Status::Failure("not a metafile");
-  wmfD_Rect box;
   if (wmf_scan(api.get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
-  unsigned int width = 0, height = 0;
-  if (wmf_display_size(api.get(), &width, &height, kMetafileDpi, kMetafileDpi) != wmf_E_None ||
-      width == 0 || height == 0)
-    return Status::Failure("a metafile without a size");
-  // A huge declared size is drawn smaller rather than refused: only its
-  // proportions matter once the picture is fitted to the canvas.
-  const double shrink = std::min(1.0, double(kMaxPictureSide / 4) / std::max(width, height));
-  width = std::max(1u, static_cast<unsigned int>(width * shrink));
-  height = std::max(1u, static_cast<unsigned int>(height * shrink));
+  return api;
+}
 
-  // Drawn into a PNG in memory: with its own bitmap as the output, libwmf
-  // never frees that bitmap.
-  wmf_gd_t* device = WMF_GD_GetData(api.get());
+// The part of the metafile's box between the fractions, as libwmf's
+// drawing box: its corners map onto the corners of the bitmap.
+struct BoxPart {
+  double Left = 0, Top = 0, Right = 1, Bottom = 1;
+};
+
+// Plays the metafile into a bitmap of width x height pixels showing `part`
+// of it. Drawn into a PNG in memory: with its own bitmap as the output,
+// libwmf never frees that bitmap.
+Result<QImage> PlayMetafile(const QByteArray& bytes, unsigned int width, unsigned int height,
+                            const BoxPart& part) {
+  wmfD_Rect box;
+  Result<MetafilePlayer> api = OpenMetafile(bytes, box);
+  if (!api.Ok()) return api.Failure();
+  wmf_gd_t* device = WMF_GD_GetData(api->get());
   if ((device->flags & WMF_GD_SUPPORTS_PNG) == 0)
     return Status::Failure("the metafile reader cannot draw pictures");
   QByteArray png;
@@ -85,11 +88,64 @@ Result<QImage> DecodeMetafile(const std::string& path) {
   device->sink.function = AppendToBuffer;
   device->width = width;
   device->height = height;
-  device->bbox = box;
-  if (wmf_play(api.get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
+  const double boxWidth = double(box.BR.x) - box.TL.x;
+  const double boxHeight = double(box.BR.y) - box.TL.y;
+  device->bbox.TL.x = float(box.TL.x + part.Left * boxWidth);
+  device->bbox.TL.y = float(box.TL.y + part.Top * boxHeight);
+  device->bbox.BR.x = float(box.TL.x + part.Right * boxWidth);
+  device->bbox.BR.y = float(box.TL.y + part.Bottom * boxHeight);
+  if (wmf_play(api->get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
   QImage image = QImage::fromData(png, "PNG");
   if (image.isNull()) return Status::Failure("a damaged metafile");
   return image;
+}
+
+// A metafile kept as its bytes, drawn again for every size it is shown at.
+class MetafilePicture : public ScalablePicture {
+ public:
+  explicit MetafilePicture(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+  RasterImage Draw(double left, double top, double right, double bottom, int widthPixels,
+                   int heightPixels) const override {
+    if (widthPixels < 1 || heightPixels < 1 || widthPixels > kMaxPictureSide ||
+        heightPixels > kMaxPictureSide || !(left < right) || !(top < bottom))
+      return {};
+    Result<QImage> image = PlayMetafile(bytes_, unsigned(widthPixels), unsigned(heightPixels),
+                                        {left, top, right, bottom});
+    return image.Ok() ? ToRasterImage(*image) : RasterImage{};
+  }
+
+ private:
+  QByteArray bytes_;
+};
+
+Result<RasterImage> DecodeMetafile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return Status::Failure(file.errorString().toStdString());
+  if (file.size() > kMaxMetafileBytes) return Status::Failure("the metafile is too large");
+  const QByteArray bytes = file.readAll();
+
+  // The nominal size, at the screen's usual resolution, is the picture's
+  // natural size on the canvas.
+  unsigned int width = 0, height = 0;
+  {
+    wmfD_Rect box;
+    Result<MetafilePlayer> api = OpenMetafile(bytes, box);
+    if (!api.Ok()) return api.Failure();
+    if (wmf_display_size(api->get(), &width, &height, kMetafileDpi, kMetafileDpi) != wmf_E_None ||
+        width == 0 || height == 0)
+      return Status::Failure("a metafile without a size");
+  }
+  // A huge declared size is drawn smaller rather than refused: only its
+  // proportions matter once the picture is fitted to the canvas.
+  const double shrink = std::min(1.0, double(kMaxPictureSide / 4) / std::max(width, height));
+  width = std::max(1u, static_cast<unsigned int>(width * shrink));
+  height = std::max(1u, static_cast<unsigned int>(height * shrink));
+  Result<QImage> image = PlayMetafile(bytes, width, height, {});
+  if (!image.Ok()) return image.Failure();
+  RasterImage raster = ToRasterImage(*image);
+  raster.Scalable = std::make_shared<MetafilePicture>(bytes);
+  return raster;
 }
 
 }  // namespace
@@ -101,13 +157,18 @@ bool LooksLikeMetafile(const QByteArray& head) {
          (Le16(head, 4) == 0x100 || Le16(head, 4) == 0x300);
 }
 
-Result<QImage> DecodePictureImage(const std::string& path) {
-  QFile probe(QString::fromStdString(path));
-  if (!probe.open(QIODevice::ReadOnly)) return Status::Failure(probe.errorString().toStdString());
-  const QByteArray head = probe.read(8);
-  probe.close();
-  if (LooksLikeMetafile(head)) return DecodeMetafile(path);
+namespace {
 
+bool IsMetafile(const std::string& path, Status& error) {
+  QFile probe(QString::fromStdString(path));
+  if (!probe.open(QIODevice::ReadOnly)) {
+    error = Status::Failure(probe.errorString().toStdString());
+    return false;
+  }
+  return LooksLikeMetafile(probe.read(8));
+}
+
+Result<QImage> ReadWithImagePlugins(const std::string& path) {
   QImageReader reader(QString::fromStdString(path));
   reader.setAutoTransform(true);
   const QSize size = reader.size();
@@ -120,8 +181,26 @@ Result<QImage> DecodePictureImage(const std::string& path) {
   return image;
 }
 
+}  // namespace
+
+Result<QImage> DecodePictureImage(const std::string& path) {
+  Status error;
+  if (IsMetafile(path, error)) {
+    Result<RasterImage> metafile = DecodeMetafile(path);
+    if (!metafile.Ok()) return metafile.Failure();
+    return QImage(reinterpret_cast<const uchar*>(metafile->Pixels.data()), metafile->Width,
+                  metafile->Height, metafile->Width * 4, QImage::Format_RGB32)
+        .copy();
+  }
+  if (!error.Ok()) return error;
+  return ReadWithImagePlugins(path);
+}
+
 Result<RasterImage> DecodePicture(const std::string& path) {
-  Result<QImage> image = DecodePictureImage(path);
+  Status error;
+  if (IsMetafile(path, error)) return DecodeMetafile(path);
+  if (!error.Ok()) return error;
+  Result<QImage> image = ReadWithImagePlugins(path);
   if (!image.Ok()) return image.Failure();
   return ToRasterImage(*image);
 }

@@ -1,7 +1,8 @@
 // Background pictures from files: everything Qt's image plugins read (JPEG,
 // BMP, GIF, PNG ...) and Windows metafiles through libwmf, which draws the
-// metafile into a bitmap. Oversized pictures are refused before any pixel is
-// allocated.
+// metafile into a bitmap at its nominal size and again at whatever size a
+// surface shows it (RasterImage::Scalable). Oversized pictures are refused
+// before any pixel is allocated.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,8 @@ inline constexpr int kMaxPictureSide = 16384;
 bool LooksLikeMetafile(const QByteArray& head);
 
 // The picture in the file; a failure when it is no picture that can be read.
+// A metafile comes at its nominal size, and as a RasterImage with the means
+// to draw it again at any size.
 Result<QImage> DecodePictureImage(const std::string& path);
 Result<RasterImage> DecodePicture(const std::string& path);
 

@@ -8,6 +8,8 @@
 #include "model/style_codes.h"
 #include "platform/qt_surface_raster.h"
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace vz {
 namespace {
@@ -505,18 +507,50 @@ void QtSurface::PaintPicture(const RasterImage& picture, float left, float top, 
         std::abs(b.x()) < kFarPixels && std::abs(b.y()) < kFarPixels)) {
     return;
   }
-  const QImage source(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
-                      picture.Height, picture.Width * 4, QImage::Format_RGB32);
   // A negative extent on the surface shows the picture mirrored.
-  const QImage oriented = source.mirrored(b.x() < a.x(), b.y() < a.y());
+  const bool mirrorX = b.x() < a.x();
+  const bool mirrorY = b.y() < a.y();
+  const QRectF where = QRectF(a, b).normalized();
+  QRectF shown = where;
+  QImage oriented;
+  if (picture.Scalable) oriented = DrawScalable(picture, where, mirrorX, mirrorY, shown);
+  if (oriented.isNull()) {
+    shown = where;
+    const QImage source(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                        picture.Height, picture.Width * 4, QImage::Format_RGB32);
+    oriented = source.mirrored(mirrorX, mirrorY);
+  }
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  const QRectF where = QRectF(a, b).normalized();
-  p.drawImage(where, oriented);
-  if (vector_ != nullptr) picturesSinceClear_.push_back({where, oriented.copy()});
+  p.drawImage(shown, oriented);
+  if (vector_ != nullptr) picturesSinceClear_.push_back({shown, oriented.copy()});
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   MarkChanged();
+}
+
+QImage QtSurface::DrawScalable(const RasterImage& picture, const QRectF& where, bool mirrorX,
+                               bool mirrorY, QRectF& shown) const {
+  // Only the part on the surface is drawn: a picture enlarged far beyond the
+  // canvas costs no more than the canvas.
+  shown = where.intersected(QRectF(0, 0, width_, height_));
+  const int width = int(std::lround(shown.width()));
+  const int height = int(std::lround(shown.height()));
+  if (width < 1 || height < 1 || where.width() <= 0 || where.height() <= 0) return {};
+  double left = (shown.left() - where.left()) / where.width();
+  double right = (shown.right() - where.left()) / where.width();
+  double top = (shown.top() - where.top()) / where.height();
+  double bottom = (shown.bottom() - where.top()) / where.height();
+  if (mirrorX) std::tie(left, right) = std::pair(1 - right, 1 - left);
+  if (mirrorY) std::tie(top, bottom) = std::pair(1 - bottom, 1 - top);
+  const RasterImage part = picture.Scalable->Draw(left, top, right, bottom, width, height);
+  if (part.Width <= 0 || part.Height <= 0 ||
+      part.Pixels.size() != std::size_t(part.Width) * std::size_t(part.Height))
+    return {};
+  const QImage drawn(reinterpret_cast<const uchar*>(part.Pixels.data()), part.Width, part.Height,
+                     part.Width * 4, QImage::Format_RGB32);
+  // The pixels go with `part`: the image returned must own a copy.
+  return mirrorX || mirrorY ? drawn.mirrored(mirrorX, mirrorY) : drawn.copy();
 }
 
 void QtSurface::SnapshotAsBackground() {

@@ -117,6 +117,10 @@ class QtSurface : public DrawingSurface {
   QPainter& Painter();
   void EndPainting() const;
   void MakeImage() const;
+  // A scalable picture drawn for the part of `where` on the surface, at the
+  // pixels it covers; `shown` is that part. Null when it cannot be drawn.
+  QImage DrawScalable(const RasterImage& picture, const QRectF& where, bool mirrorX, bool mirrorY,
+                      QRectF& shown) const;
   void MarkChanged();
   // Runs draw on a painter in copy mode, straight onto the image or, in XOR
   // and mask mode, through the layer; bounds is the pixel area it can touch.

@@ -161,6 +161,11 @@ QString DescribeWindow(MainWindow& window) {
 
   const CanvasSession& session = window.Session();
   lines << QString("tool=%1").arg(session.State.Tool);
+  lines << QString("designated=shape %1 group %2 label %3 shown %4")
+               .arg(session.State.DesignatedShape)
+               .arg(session.State.DesignatedGroup)
+               .arg(session.State.DesignatedLabel)
+               .arg(session.DesignationShown ? 1 : 0);
   lines << QString("undo=%1").arg(session.UndoHistory.UndoEnabled ? 1 : 0);
   lines << QString("redo=%1").arg(session.UndoHistory.RedoEnabled ? 1 : 0);
   lines << QString("modified=%1").arg(session.Modified ? 1 : 0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,30 @@ struct UnitPoint {
   float Y = 0;
 };
 
+struct RasterImage;
+
+// A picture drawn from a description rather than stored as pixels (a
+// metafile): a surface draws the part it shows at the pixels it covers, so
+// the picture stays sharp however large it is placed.
+class ScalablePicture {
+ public:
+  virtual ~ScalablePicture() = default;
+  // The part of the picture from `left` to `right` and `top` to `bottom`,
+  // fractions 0..1 of its width and height, drawn into width x height
+  // pixels; an empty image when it cannot be drawn.
+  virtual RasterImage Draw(double left, double top, double right, double bottom, int widthPixels,
+                           int heightPixels) const = 0;
+};
+
 // A decoded picture in memory, 0x00RRGGBB per pixel (the platform's order),
 // row by row from the top.
 struct RasterImage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint32_t> Pixels;
+  // Set for a metafile: Pixels hold it at its nominal size, which gives its
+  // proportions and natural size; painting draws it afresh at the size shown.
+  std::shared_ptr<const ScalablePicture> Scalable = nullptr;
 };
 
 class DrawingSurface {

@@ -188,6 +188,27 @@ TEST_F(DocumentTest, UnsavedWorkIsAskedAboutBeforeANewPattern) {
   }
 }
 
+// The clear button starts a new pattern, so unsaved work is asked about as
+// for OpenNew; the menu's DelPatn clears unasked (below).
+TEST_F(DocumentTest, TheClearButtonAsksAboutUnsavedWork) {
+  for (const int answer : {kResultNo, kResultCancel}) {
+    SCOPED_TRACE(answer);
+    session.CurrentDrawing = MakeBlankDrawing();
+    Draw(Square(0, 0, 2));
+    session.Modified = true;
+    host.Shown.clear();
+    host.Answer = answer;
+    EXPECT_EQ(ClearForNewPattern(doc), answer == kResultNo);
+    ASSERT_EQ(host.Shown.size(), 1u);
+    EXPECT_EQ(host.Shown[0].Text, Message(7));
+    EXPECT_EQ(session.CurrentDrawing.ShapeCount, answer == kResultNo ? 0 : 1);
+  }
+  host.Shown.clear();
+  session.Modified = false;
+  EXPECT_TRUE(ClearForNewPattern(doc));  // nothing changed: nothing to ask
+  EXPECT_TRUE(host.Shown.empty());
+}
+
 TEST_F(DocumentTest, AfterDelPatnNothingIsLeftToAsk) {
   Draw(Square(0, 0, 2));
   session.Modified = true;

@@ -119,6 +119,22 @@ TEST_F(PieceLibraryTest, ThreeStoredPiecesAreMarkedAndOffsetInOrder) {
   EXPECT_EQ(StoredFills(), (std::vector<Color>{1, 2, 3}));
 }
 
+TEST_F(PieceLibraryTest, ThePaneNumbersThePieceItShows) {
+  EXPECT_EQ(PieceNumberText(library, 0), "");
+  OpenNewLibrary();
+  EXPECT_EQ(PieceNumberText(library, window.BarValue), "0 / 0");
+  StoreSquare(-16, 12, 1);
+  StoreSquare(0, 0, 2);
+  StoreSquare(3, 3, 3);
+  EXPECT_EQ(PieceNumberText(library, window.BarValue), "3 / 3");
+  ShowPiece(library, session, window, 1);
+  EXPECT_EQ(PieceNumberText(library, 1), "2 / 3");
+  DeletePiece(library, session, window);
+  EXPECT_EQ(PieceNumberText(library, window.BarValue), "2 / 2");
+  CloseLibrary(library, session, window);
+  EXPECT_EQ(PieceNumberText(library, window.BarValue), "");
+}
+
 TEST_F(PieceLibraryTest, DeletingKeepsTheRestInOrderAndShortensTheFile) {
   struct Case {
     const char* name;

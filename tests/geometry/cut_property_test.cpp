@@ -1,6 +1,7 @@
 // Property: the pieces of one cut tile the shape that was cut. Random
 // star-shaped polygons are cut by random polylines; the piece areas must add
-// up to the original and no sample point may lie inside two pieces.
+// up to the original, no sample point may lie inside two pieces and no piece
+// has the same point twice in a row.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,7 +65,12 @@ TEST(CutProperty, PiecesTileTheOriginalShape) {
     Drawing drawing = MakeBlankDrawing();
     const Shape original = RandomStar(random);
     AddShape(drawing, original);
-    const std::vector<Vertex> path = RandomPolyline(random);
+    std::vector<Vertex> path = RandomPolyline(random);
+    // Every other path starts at a corner, as a click on a vertex does.
+    if (round % 2 == 1) {
+      path.front() = original.Vertices[1 + round % original.VertexCount];
+      if (!Simple(path)) continue;
+    }
     const Drawing cut = CutDrawing(path, drawing, false, canvas);
     if (cut.ShapeCount > 1) ++cutCount;
     SCOPED_TRACE("round " + std::to_string(round));
@@ -72,6 +78,10 @@ TEST(CutProperty, PiecesTileTheOriginalShape) {
     const std::vector<Shape> pieces(cut.Shapes.begin() + 1,
                                     cut.Shapes.begin() + 1 + cut.ShapeCount);
     ASSERT_TRUE(testing::PiecesTile({original}, pieces));
+    for (const Shape& piece : pieces)
+      for (int k = 1; k <= piece.VertexCount; ++k)
+        ASSERT_GT(Distance(piece.Vertices[k], piece.Vertices[k % piece.VertexCount + 1]), 0)
+            << "a piece repeats point " << k;
   }
   // The random paths must really cut, or the property says nothing.
   EXPECT_GT(cutCount, 100);

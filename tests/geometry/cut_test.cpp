@@ -72,6 +72,40 @@ TEST(CutDrawing, PiecesOfTypicalPaths) {
   }
 }
 
+// A cut that starts or passes at a corner must not give that corner twice to
+// a piece: the angle tool would find no neighbour there, and a child moving
+// the triangle of a parallelogram would drag a doubled point.
+TEST(CutDrawing, CornersOnTheCutAreNotRepeated) {
+  const Shape parallelogram = MakeShape(kPolygon, {{0, 0}, {4, 0}, {6, 3}, {2, 3}});
+  struct CornerCase {
+    std::string Name;
+    Shape Cut;
+    std::vector<Vertex> Path;
+    std::vector<int> PointCounts;
+    std::vector<double> Areas;
+  };
+  const CornerCase cases[] = {
+      {"height from a corner", parallelogram, Path({{2, 3}, {2, -1}}), {3, 4}, {3, 9}},
+      {"through a corner from outside", parallelogram, Path({{2, 4}, {2, -1}}), {3, 4}, {3, 9}},
+      {"diagonal through two corners", Square(0, 0, 4), Path({{-1, -1}, {5, 5}}), {3, 3}, {8, 8}},
+      {"along the closing edge", Square(0, 0, 4), Path({{0, -1}, {0, 5}}), {4}, {16}},
+  };
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Drawing cut = CutDrawing(c.Path, DrawingOf({c.Cut}), false, kCanvas);
+    ASSERT_EQ(cut.ShapeCount, static_cast<int>(c.Areas.size()));
+    for (int i = 1; i <= cut.ShapeCount; ++i) {
+      const Shape& piece = cut.Shapes[i];
+      EXPECT_EQ(piece.VertexCount, c.PointCounts[i - 1]) << "piece " << i;
+      EXPECT_NEAR(PolygonArea(piece), c.Areas[i - 1], 1e-3) << "piece " << i;
+      for (int k = 1; k <= piece.VertexCount; ++k) {
+        const Vertex& next = piece.Vertices[k == piece.VertexCount ? 1 : k + 1];
+        EXPECT_GT(Distance(piece.Vertices[k], next), 0.05) << "piece " << i << " point " << k;
+      }
+    }
+  }
+}
+
 TEST(CutDrawing, FirstPieceKeepsTheRecordAndTheOtherIsNewAndLighter) {
   Shape square = Square(0, 0, 4);
   square.Vertices[0].Name = "out- 9,";

@@ -124,6 +124,34 @@ TEST(MeasureRow, TextsOfEachKind) {
   }
 }
 
+// Every point of a closed outline is a corner, whatever the figure was made
+// by: a rotation copy shares the corner it was turned about with its source.
+TEST(MeasureRow, AnglesAtTheEndsOfClosedOutlines) {
+  Shape copy = testing::Square(0, 0, 4, kPolygon + kRotationOffset);
+  Shape mirror = testing::Square(0, 0, 4, kPolygon + kMirrorOffset);
+  Shape sector = MakeShape(kSector, {{4, 0}, {2.828f, 2.828f}, {0, 4}, {0, 0}});
+  const Drawing drawing = DrawingOf({copy, mirror, sector});
+  const struct {
+    const char* Name;
+    MeasureHit Hit;
+    std::string Text;
+  } cases[] = {
+      {"first point of a rotation copy", Hit(1, 0, 1), "∠ 的大小 = 90.0°"},
+      {"last point of a mirror image", Hit(2, 0, 4), "∠ 的大小 = 90.0°"},
+      {"centre of a sector", Hit(3, 0, 4), "∠ 的大小 = 90.0°"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ShownMessages shown;
+    MeasureTable table;
+    const MeasureTexts texts = RowWords(false, &shown);
+    const int row = AddRow(table, kMeasureAngle, c.Hit);
+    ASSERT_TRUE(MeasureRow(table, drawing, texts, kMeasureAngle, c.Hit, row));
+    EXPECT_EQ(table.RowText[row], c.Text);
+    EXPECT_TRUE(shown.Numbers.empty());
+  }
+}
+
 TEST(MeasureRow, AngleAtAnOpenEndAsksForAVertex) {
   const Drawing drawing = DrawingOf({MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
   ShownMessages shown;

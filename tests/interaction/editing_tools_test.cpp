@@ -3,6 +3,7 @@
 // attribute tools.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "editing_fixture.h"
@@ -165,6 +166,57 @@ TEST_F(SelectionTest, ChosenObjectsAreHighlightedAndTheFrameStaysUntilTheNextBan
   EXPECT_EQ(boxes.front().Units, (std::vector<float>{-1, 5, 3, -1}));
   EXPECT_FALSE(session.TemporaryGroupFrame.Shown);
   EXPECT_FALSE(state().TempGroupActive);
+}
+
+// The grey of a designation lasts exactly as long as the designation: a new
+// one replaces it, and a reset that ends it takes the grey off the canvas.
+TEST_F(SelectionTest, AnEndedDesignationLosesItsHighlight) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Then;
+    int StillDesignated;  // the shape designated afterwards, 0 for none
+  };
+  const Case cases[] = {
+      {"another figure designated",
+       [&] {
+         SelectTool(session, kDesignateButton);
+         Click(7, 1);
+       },
+       2},
+      {"an angle measured on the other figure",
+       [&] {
+         SelectMeasureTool(session, kToolMeasureAngle);
+         Click(6, 0);
+       },
+       0},
+      {"the other figure locked",
+       [&] {
+         SelectTool(session, 32);
+         Click(7, 1);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    session.CurrentDrawing = MakeBlankDrawing();
+    AddBox(0, 0, 2, 2, 0x0000FF);
+    AddBox(6, 0, 2, 2, 0x00FF00);
+    RedrawCanvas(session);
+    SelectTool(session, kDesignateButton);
+    Click(1, 1);
+    ASSERT_TRUE(session.DesignationShown);
+    const int redrawsBefore = redraws;
+    surface.Calls.clear();
+    c.Then();
+    EXPECT_GT(redraws, redrawsBefore);
+    EXPECT_EQ(state().DesignatedShape, c.StillDesignated);
+    EXPECT_EQ(session.DesignationShown, c.StillDesignated > 0);
+    // Since then grey was drawn only for a new designation.
+    int greySince = 0;
+    for (const DrawCall& call : surface.CallsOf(Op::Polygon))
+      greySince += call.State.Fill == 0xA0A0A0u;
+    EXPECT_EQ(greySince, c.StillDesignated > 0 ? 1 : 0);
+  }
 }
 
 TEST_F(SelectionTest, GroupButtonFixesTheFrameAndUngroupDissolvesIt) {

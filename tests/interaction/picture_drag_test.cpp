@@ -62,6 +62,27 @@ TEST_F(PictureDragTest, DraggingAwayFromTheCornerToTwiceTheDistanceDoublesTheSca
   EXPECT_FLOAT_EQ(session.PicturePlacement.From.X, -4);
 }
 
+// The frame is a hover cue for grabbing the picture; after a move or a
+// resize it must not stay on the canvas just because the pointer is still on
+// the picture.
+TEST_F(PictureDragTest, NoFrameIsLeftAfterAMoveOrResize) {
+  for (const bool resize : {false, true}) {
+    SCOPED_TRACE(resize ? "resize" : "move");
+    if (resize) session.State.Tool = kToolUniformScale;
+    Move(1, 0);
+    Press(1, 0);
+    Move(2, -1);
+    Release(2, -1);
+    HoverAfterRelease(session, 2, -1);
+    EXPECT_FALSE(session.State.PictureFrameShown);
+    Move(2.5f, -0.5f);  // still on the picture
+    EXPECT_FALSE(session.State.PictureFrameShown);
+    Move(15, -11);  // off it, and back: the cue returns
+    Move(2, -1);
+    EXPECT_TRUE(session.State.PictureFrameShown);
+  }
+}
+
 TEST_F(PictureDragTest, ThePictureFollowsTheViewAndTheBackgroundColour) {
   const int painted = int(surface.CallsOf(Op::Picture).size());
   RedrawCanvas(session);

@@ -343,6 +343,20 @@ TEST_F(PointerMachineTest, MeasurementToolsAcceptOnlyTheirTargets) {
   }
 }
 
+TEST_F(PointerMachineTest, AngleAtAnOpenEndMeasuresTheCornerBeneath) {
+  AddBox();
+  Shape line = MakeRectangle(MakePoint(4, 3), MakePoint(8, 6), 0xFF);
+  line.Kind = kPolyline;
+  line.VertexCount = 2;  // from the box's corner (4, 3) up to (4, 6)
+  AddShape(session.CurrentDrawing, line);
+  SelectMeasureTool(session, kToolMeasureAngle);
+  Click(4, 3);
+  EXPECT_TRUE(host.Messages.empty());
+  ASSERT_EQ(session.Measurements.RowCount, 1);
+  EXPECT_EQ(session.Measurements.RowHit[1].ShapeIndex, 1);
+  EXPECT_EQ(session.Measurements.RowText[1], "∠ 的大小 = 90.0°");
+}
+
 TEST_F(PointerMachineTest, LiveMeasurementFollowsAMovingFigure) {
   AddBox();
   SelectMeasureTool(session, kToolMeasureSegment);

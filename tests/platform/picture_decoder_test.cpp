@@ -11,6 +11,7 @@
 #include "../model/temp_folder.h"
 #include "application.h"
 #include "platform/document_wiring.h"
+#include "platform/qt_surface.h"
 
 namespace vz::platform {
 namespace {
@@ -83,6 +84,82 @@ TEST(PictureDecoderTest, ReadsPicturesAndMetafilesAndRefusesTheRest) {
 
   for (const char* bad : {"broken.jpg", "broken.wmf", "missing.png"})
     EXPECT_FALSE(DecodePicture(folder.File(bad)).Ok()) << bad;
+}
+
+// 100 x 50 units, red on the left half and blue on the right, no outlines.
+std::string TwoColourMetafile() {
+  std::string body;
+  Record(body, 0x020B, {0, 0});                  // SetWindowOrg
+  Record(body, 0x020C, {50, 100});               // SetWindowExt
+  Record(body, 0x02FA, {5, 0, 0, 0, 0});         // CreatePenIndirect: no pen
+  Record(body, 0x012D, {0});                     // SelectObject
+  Record(body, 0x02FC, {0, 0x00FF, 0x0000, 0});  // CreateBrushIndirect: solid red
+  Record(body, 0x012D, {1});
+  Record(body, 0x041B, {50, 50, 0, 0});          // Rectangle, the left half
+  Record(body, 0x02FC, {0, 0x0000, 0x00FF, 0});  // solid blue
+  Record(body, 0x012D, {2});
+  Record(body, 0x041B, {50, 100, 0, 50});        // the right half
+  Record(body, 0x0000, {});
+  std::string header;
+  Put16(header, 1);
+  Put16(header, 9);
+  Put16(header, 0x300);
+  Put32(header, std::uint32_t((18 + body.size()) / 2));
+  Put16(header, 3);  // objects
+  Put32(header, 8);  // largest record
+  Put16(header, 0);
+  std::string placeable;
+  Put32(placeable, 0x9AC6CDD7u);
+  for (int w : {0, 0, 0, 100, 50, 96}) Put16(placeable, w);
+  Put32(placeable, 0);
+  int sum = 0;
+  for (std::size_t i = 0; i < placeable.size(); i += 2)
+    sum ^= (unsigned char)placeable[i] | ((unsigned char)placeable[i + 1] << 8);
+  Put16(placeable, sum);
+  return placeable + header + body;
+}
+
+// A metafile placed large is drawn again at the size it covers: the border
+// between its halves stays a sharp step instead of a ramp across the pixels
+// of one enlarged bitmap pixel, and it lies where the placement puts it,
+// also when only part of the picture is on the surface or it is mirrored.
+TEST(PictureDecoderTest, MetafilesAreDrawnSharpAtTheSizeTheyAreShown) {
+  EnsureApplication();
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("halves.wmf"), TwoColourMetafile());
+  const Result<RasterImage> halves = DecodePicture(folder.File("halves.wmf"));
+  ASSERT_TRUE(halves.Ok()) << halves.Error();
+  ASSERT_TRUE(halves->Scalable);
+
+  struct Case {
+    const char* Name;
+    float Left, Width;  // in pixels of an 800 x 400 surface whose units are pixels
+    int Border;         // the first column of the right colour
+    QRgb LeftColour;
+  };
+  const Case cases[] = {
+      {"eight times its size", 0, 800, 400, qRgb(255, 0, 0)},
+      {"a quarter off the surface", -400, 1600, 400, qRgb(255, 0, 0)},
+      {"mirrored", 800, -800, 400, qRgb(0, 0, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QtSurface surface(800, 400);
+    surface.SetWindow(0, 0, 800, -400);
+    surface.PaintPicture(*halves, c.Left, 0, c.Width, -400);
+    const QImage& shown = surface.Image();
+    int blended = 0;
+    for (int x = 0; x < 800; ++x) {
+      const QRgb pixel = shown.pixel(x, 200) & 0xFFFFFF;
+      // The metafile's box has a sliver of white around the halves.
+      if (pixel != 0xFF0000 && pixel != 0x0000FF && pixel != 0xFFFFFF) ++blended;
+    }
+    EXPECT_LE(blended, 2);
+    if (c.Border > 2) {
+      EXPECT_EQ(shown.pixel(c.Border - 3, 200), c.LeftColour);
+    }
+    EXPECT_NE(shown.pixel(c.Border + 2, 200), c.LeftColour);
+  }
 }
 
 TEST(PictureDecoderTest, ClipboardCopyIsExactlyTheAskedSizeAndWhiteOffTheCanvas) {
