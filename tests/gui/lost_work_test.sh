@@ -32,7 +32,7 @@ test_untitled_save() {
   lesson=$(sum_of "$DOCS/lesson.vzl")
   blank=$(sum_of "$DOCS/Blank.vzl")
   start_program "$DOCS/lesson.vzl" || { fail "the window did not come up"; return; }
-  wait_for '^title=VZ_Kit50     打开图案 \[lesson\]$' || fail "lesson did not open"
+  wait_for '^title=VZ_Kit50     打开图案  \[lesson\]$' || fail "lesson did not open"
 
   click 'Command10(16)'  # the window takes the keys
   xdotool key ctrl+n
@@ -57,7 +57,7 @@ test_untitled_save() {
   sleep 0.5
   xdotool key Return
   wait_for '^modified=0$' && [ -s "$DOCS/Blank (2).vzl" ] &&
-    wait_for '^title=VZ_Kit50     打开图案\[Blank \(2\)\]$' &&
+    wait_for '^title=VZ_Kit50     打开图案  \[Blank \(2\)\]$' &&
     pass "Enter saves under the proposed name" ||
     fail "after Enter: $(value_of title), $(ls "$DOCS" | tr '\n' ' ')"
 
