@@ -14,7 +14,7 @@
 #include "model/drawing.h"
 #include "render/canvas_view.h"
 #include "render/drawing_surface.h"
-#include "shell/host.h"
+#include "texts/host.h"
 
 namespace vz::fuzz {
 

@@ -21,11 +21,11 @@
 #include "interaction/canvas_session.h"
 #include "model/file_io.h"
 #include "model/media_markers.h"
-#include "model/picture_placement.h"
 #include "model/pattern_file.h"
+#include "model/picture_placement.h"
 #include "platform/picture_decoder.h"
 #include "platform/qt_surface.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::app {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "model/course_file.h"
 #include "render/canvas_view.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::app {
 

@@ -10,7 +10,7 @@
 #include "model/pattern_file.h"
 #include "model/piece_library_file.h"
 #include "shell/pattern_media.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #include "document/messages.h"
 
 #include "model/file_io.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -14,7 +14,7 @@
 #include "render/piece_drawing.h"
 #include "shell/music_library.h"
 #include "shell/pattern_media.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -13,7 +13,7 @@
 #include "render/drawing_surface.h"
 #include "shell/pattern_media.h"
 #include "shell/startup.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -13,7 +13,7 @@
 #include "model/file_io.h"
 #include "render/drawing_surface.h"
 #include "render/piece_drawing.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 namespace {

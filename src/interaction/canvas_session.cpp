@@ -5,7 +5,7 @@
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
 #include "render/xor_outline.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

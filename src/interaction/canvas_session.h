@@ -21,8 +21,8 @@
 #include "model/picture_placement.h"
 #include "render/canvas_view.h"
 #include "render/grid.h"
-#include "shell/host.h"
-#include "shell/text_tables.h"
+#include "texts/host.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -3,13 +3,13 @@
 
 #include <unordered_map>
 
-#include "interaction/hover_markers.h"
 #include "interaction/editing_handlers.h"
+#include "interaction/hover_markers.h"
 #include "interaction/pointer_machine.h"
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
 #include "render/xor_outline.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -7,10 +7,10 @@
 #include "geometry/link_edit.h"
 #include "geometry/piece_tools.h"
 #include "geometry/vertex_edit.h"
-#include "interaction/editing_tools.h"
 #include "interaction/editing_handlers.h"
+#include "interaction/editing_tools.h"
 #include "render/drawing_surface.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

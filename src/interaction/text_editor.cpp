@@ -9,7 +9,7 @@
 #include "interaction/text_commit.h"
 #include "interaction/text_separators.h"
 #include "render/drawing_surface.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

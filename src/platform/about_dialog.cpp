@@ -9,7 +9,7 @@
 
 #include "platform/tool_icons.h"
 #include "shell/startup.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 

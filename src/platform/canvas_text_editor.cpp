@@ -15,7 +15,7 @@
 #include "interaction/text_editor.h"
 #include "model/pixel_mapping.h"
 #include "platform/note_box.h"
-#include "shell/symbol_keys.h"
+#include "texts/symbol_keys.h"
 
 namespace vz::platform {
 

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "document/course_editor.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 class QLabel;
 class QLineEdit;

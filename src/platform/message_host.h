@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/host.h"
-#include "shell/text_tables.h"
+#include "texts/host.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 

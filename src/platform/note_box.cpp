@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <memory>
 
-#include "shell/symbol_keys.h"
+#include "texts/symbol_keys.h"
 
 namespace vz::platform {
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 class QMenu;
 

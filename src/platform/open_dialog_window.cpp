@@ -17,8 +17,8 @@
 #include "document/open_dialog.h"
 #include "model/media_markers.h"
 #include "platform/places_list.h"
-#include "shell/text_tables.h"
 #include "shell/pattern_media.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 

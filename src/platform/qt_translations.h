@@ -4,7 +4,7 @@
 // and exchanged when it is switched.
 #pragma once
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 

@@ -8,7 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/text_tables.h"
+#include "shell/captions.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 

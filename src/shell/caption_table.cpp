@@ -1,6 +1,6 @@
 // Menu and frame captions and the tooltips of the main window, keyed by the
 // controls of the window design, in the order the caption pass writes them.
-#include "shell/text_table_data.h"
+#include "shell/caption_table.h"
 
 namespace vz {
 

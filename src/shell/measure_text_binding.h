@@ -3,7 +3,7 @@
 #pragma once
 
 #include "geometry/measure_texts.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

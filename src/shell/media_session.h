@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/host.h"
 #include "shell/layout.h"
 #include "shell/music_library.h"
-#include "shell/text_tables.h"
+#include "texts/host.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

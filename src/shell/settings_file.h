@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/result.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

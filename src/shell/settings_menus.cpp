@@ -1,8 +1,9 @@
 // The language and ratio menus.
 #include "shell/settings_menus.h"
 
+#include "shell/captions.h"
 #include "shell/layout.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

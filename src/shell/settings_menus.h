@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/drawing.h"
-#include "shell/host.h"
 #include "shell/settings_file.h"
 #include "shell/shell_view.h"
+#include "texts/host.h"
 
 namespace vz {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "model/drawing.h"
-#include "shell/host.h"
 #include "shell/settings_file.h"
+#include "texts/host.h"
 
 namespace vz {
 

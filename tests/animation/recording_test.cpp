@@ -4,7 +4,7 @@
 #include "interaction/figure_builders.h"
 #include "interaction/parameter_lists.h"
 #include "interaction/text_commit.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

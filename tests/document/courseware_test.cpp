@@ -7,7 +7,7 @@
 #include "document/course_player.h"
 #include "document_fixture.h"
 #include "model/course_file.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "document/open_dialog.h"
 #include "document_fixture.h"
 #include "model/media_markers.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "document/media_files.h"
 #include "document_fixture.h"
 #include "model/media_markers.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "document_fixture.h"
 #include "model/piece_library_file.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

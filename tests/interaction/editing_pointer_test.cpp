@@ -6,7 +6,7 @@
 #include "geometry/link_edit.h"
 #include "geometry/shape_metrics.h"
 #include "geometry/transform.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

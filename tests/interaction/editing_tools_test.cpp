@@ -10,7 +10,7 @@
 #include "geometry/link_edit.h"
 #include "model/color.h"
 #include "render/renderer.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "canvas_fixture.h"
 #include "geometry/coordinate.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz::test {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "shell/text_table_data.h"
+#include "shell/caption_table.h"
 
 namespace vz {
 namespace {

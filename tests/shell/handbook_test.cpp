@@ -6,8 +6,9 @@
 
 #include "../model/temp_folder.h"
 #include "recorders.h"
+#include "shell/captions.h"
 #include "shell/program_folders.h"
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/host.h"
 #include "shell/shell_view.h"
+#include "texts/host.h"
 
 namespace vz::test {
 

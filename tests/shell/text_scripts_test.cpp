@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "recorders.h"
-#include "shell/text_tables.h"
+#include "shell/captions.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 namespace {

@@ -1,4 +1,5 @@
-#include "shell/text_tables.h"
+#include "shell/captions.h"
+#include "texts/text_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,8 @@
 #include <set>
 
 #include "recorders.h"
-#include "shell/symbol_keys.h"
-#include "shell/text_table_data.h"
+#include "texts/symbol_keys.h"
+#include "texts/text_table_data.h"
 
 namespace vz {
 namespace {

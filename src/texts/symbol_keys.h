@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "shell/text_tables.h"
+#include "texts/text_tables.h"
 
 namespace vz {
 

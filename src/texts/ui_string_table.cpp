@@ -1,6 +1,6 @@
 // Small interface strings by number: dialog titles, file filters, the words
 // of the measurement rows and the symbols of the text tool.
-#include "shell/text_table_data.h"
+#include "texts/text_table_data.h"
 
 namespace vz {
 

@@ -1,4 +1,4 @@
-#include "shell/symbol_keys.h"
+#include "texts/symbol_keys.h"
 
 namespace vz {
 

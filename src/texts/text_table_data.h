@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/controls.h"
-
 namespace vz {
 
 struct MessageEntry {
@@ -23,15 +21,6 @@ struct UiStringEntry {
   bool TitlePrefix;  // the text follows AppTitle()
 };
 
-enum class CaptionKind { Caption, Tooltip };
-
-struct CaptionEntry {
-  ControlRef Control;
-  CaptionKind Kind;
-  std::string Simplified;
-  std::string Traditional;
-};
-
 struct HelpEntry {
   int Key;
   std::vector<std::string> Simplified;  // title line first; "" is an empty line
@@ -40,11 +29,6 @@ struct HelpEntry {
 
 const std::vector<MessageEntry>& MessageTable();
 const std::vector<UiStringEntry>& UiStringTable();
-// In the order the caption pass writes them: menu and frame captions, then
-// tooltips.
-const std::vector<CaptionEntry>& CaptionTable();
-// Tooltips of controls outside the design's caption table.
-const std::vector<CaptionEntry>& FixedTooltips();
 const std::vector<HelpEntry>& HelpTable();
 
 }  // namespace vz

@@ -1,6 +1,6 @@
 // The numbered message boxes in both scripts, with the style their callers
 // pass. "\r\n" is the line break of every multi-line text.
-#include "shell/text_table_data.h"
+#include "texts/text_table_data.h"
 
 namespace vz {
 

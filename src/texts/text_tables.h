@@ -3,17 +3,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "shell/controls.h"
-#include "shell/host.h"
-#include "shell/shell_view.h"
+#include "texts/host.h"
+#include "texts/script.h"
 
 namespace vz {
-
-// Which script the interface speaks. The settings file and the language menu
-// choose it; everything not explicitly traditional is simplified.
-enum class Script { Simplified, Traditional };
 
 // Title of every message box and prefix of the dialog titles.
 const std::string& AppTitle();
@@ -40,27 +34,8 @@ int ShowMessage(Host& host, Script script, int number, const std::string& prefix
 int ShowMessageStyled(Host& host, Script script, int number, int style,
                       const std::string& prefix = "", const std::string& suffix = "");
 
-// The caption the caption pass gives the control (a menu item, a frame), for
-// windows outside the main window that speak of the same things; empty
-// when the control has none.
-std::string CaptionText(Script script, ControlRef control);
-
 // Help text `key` composed line by line, each line followed by LineBreak();
 // empty for a key outside the table.
 std::string HelpText(Script script, int key);
-
-// The help key a right-button press on the control shows, or -1 when the
-// control has no help.
-int HelpKeyForControl(ControlRef control);
-
-// Rows of the angle list List3 and the division list List4.
-std::vector<std::string> AngleListRows();
-std::vector<std::string> DivisionListRows();
-
-// Writes every caption, tooltip and list row in the script, then help 100.
-void ApplyCaptions(ShellView& view, Script script);
-
-// Composes help text `key` into the help box.
-void ShowHelp(ShellView& view, Script script, int key);
 
 }  // namespace vz

@@ -2,8 +2,8 @@
 // first, then the body. An empty element is an empty line.
 #include <algorithm>
 
-#include "shell/symbol_keys.h"
-#include "shell/text_table_data.h"
+#include "texts/symbol_keys.h"
+#include "texts/text_table_data.h"
 
 namespace vz {
 
