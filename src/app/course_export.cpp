@@ -14,6 +14,7 @@
 #include "model/pattern_file.h"
 #include "platform/picture_decoder.h"
 #include "shell/pattern_media.h"
+#include "texts/message_numbers.h"
 
 namespace vz::app {
 namespace {
@@ -27,7 +28,6 @@ constexpr int kAutoText = 52;
 constexpr int kStopAutoText = 53;
 constexpr int kPlayAnimationText = 54;
 constexpr int kStopAnimationText = 55;
-constexpr int kMessagePageMissing = 30;
 constexpr int kMovedText = 41;
 
 // Messages of a replayed step are not a reader's business here.
@@ -248,7 +248,7 @@ std::vector<ExportedPage> RenderCoursePages(const Course& course, const std::str
     page.Title = FileTitle(path);
     Result<PatternBytes> file = ReadPatternFile(path);
     if (!file.Ok()) {
-      page.Problem = MessageText(look.Language, kMessagePageMissing) + " [" + page.Title + "] " +
+      page.Problem = MessageText(look.Language, kPageNotFoundMessage) + " [" + page.Title + "] " +
                      UiText(look.Language, kMovedText) + " (" + file.Error() + ")";
     } else {
       RenderPage(std::move(file->Record), FolderOf(path), look, page);

@@ -5,6 +5,7 @@
 
 #include "document/file_names.h"
 #include "document/messages.h"
+#include "model/file_io.h"
 #include "model/media_markers.h"
 #include "shell/pattern_media.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kReadOnlyFile = 21;
-constexpr int kNoCourseName = 26;
-constexpr int kNoPages = 27;
-constexpr int kNoPageChosen = 29;
-constexpr int kMissingOrEmpty = 35;
 
 const std::string kCourseExtension = ".vzc";
 
@@ -54,7 +50,7 @@ void FitPages(Course& course) {
 std::string TypedCourseName(CourseEditor& editor, CourseContext& context) {
   const std::string name = NormaliseCourseName(Trim(editor.NameBox));
   if (name.empty()) {
-    Say(context.Doc.Canvas, kNoCourseName);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kNoCourseNameMessage);
     HidePageControls(context);
   }
   return name;
@@ -76,7 +72,10 @@ std::string CourseFolderFor(const CourseEditor& editor, const std::string& base,
   const std::string folder = JoinPath(chosen, base);
   fs::create_directories(folder, error);
   if (error) {
-    SayError(session, "cannot create the folder " + folder + ": " + error.message());
+    ShowFailure(VoiceOf(session),
+                Status::Failure("cannot create the folder " + folder + ": " + error.message(),
+                                StatusCode::kFailed, error.value()),
+                FileAction::kWriting, folder);
     return {};
   }
   return folder;
@@ -122,7 +121,7 @@ void LoadCourse(CourseEditor& editor, CourseContext& context, const std::string&
   if (SayIfMissingOrUnreadable(context.Doc.Canvas, editor.ChosenCourseFile)) return;
   Result<Course> read = ReadCourseFile(editor.ChosenCourseFile);
   if (!read.Ok()) {
-    Say(context.Doc.Canvas, kMissingOrEmpty);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kMissingOrEmptyMessage);
     return;
   }
   Course course = std::move(*read);
@@ -148,11 +147,11 @@ void NameCourse(CourseEditor& editor, CourseContext& context) {
 void AddPage(CourseEditor& editor, CourseContext& context) {
   const std::string typed = Trim(editor.NameBox);
   if (typed.empty()) {
-    Say(context.Doc.Canvas, kNoCourseName);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kNoCourseNameMessage);
     return;
   }
   if (Trim(editor.ChosenPageFile).empty()) {
-    Say(context.Doc.Canvas, kNoPageChosen);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kChoosePageMessage);
     return;
   }
   Course& course = editor.EditorCourse;
@@ -207,31 +206,34 @@ bool SaveCourse(CourseEditor& editor, CourseContext& context) {
   FitPages(course);
   const int count = StoredPageCount(course);
   if (count == 0) {
-    Say(context.Doc.Canvas, kNoPages);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kNoPagesMessage);
     HidePageControls(context);
     return false;
   }
   const std::string path = JoinPath(folder, name);
   // A courseware whose pages are not all beside it would not open again:
   // it is written only when every copy is in place.
-  std::string failures;
   Course stored = course;
   for (int i = 1; i <= count; ++i) {
-    const std::string failed = CopyBesidePattern(course.Pages[i], path);
-    if (!failed.empty()) failures += course.Pages[i] + ": " + failed + "\n";
-    stored.Pages[i] = FileNameOf(course.Pages[i]);
-  }
-  if (!failures.empty()) {
-    SayError(context.Doc.Canvas,
-             "The pages could not be copied beside the courseware:\n" + failures);
-    return false;
+    const std::string& page = course.Pages[i];
+    if (Status copied = CopyBeside(page, path); !copied.Ok()) {
+      // The page is named when it cannot be read, else the copy that could
+      // not be written beside the courseware.
+      const FileProbe probe = ProbeFile(page);
+      const bool readable = probe == FileProbe::kReadable || probe == FileProbe::kEmpty;
+      ShowFailure(VoiceOf(context.Doc.Canvas), copied,
+                  readable ? FileAction::kWriting : FileAction::kReading,
+                  readable ? JoinPath(folder, FileNameOf(page)) : page);
+      return false;
+    }
+    stored.Pages[i] = FileNameOf(page);
   }
   stored.CourseName = path;
   if (Status written = WriteCourseFile(path, stored); !written.Ok()) {
     if (written.Code() == StatusCode::kReadOnly) {
-      Say(context.Doc.Canvas, kReadOnlyFile);
+      ShowMessage(VoiceOf(context.Doc.Canvas), kReadOnlyMessage);
     } else {
-      SayError(context.Doc.Canvas, written.Error());
+      ShowFailure(VoiceOf(context.Doc.Canvas), written, FileAction::kWriting, path);
     }
     return false;
   }

@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNoCourseName = 26;
-constexpr int kNoPages = 27;
-constexpr int kPageNotFound = 30;
-constexpr int kEmptyPage = 31;
-constexpr int kDamagedPage = 32;
-constexpr int kOldVersion = 34;
-constexpr int kMissingOrEmpty = 35;
 
 constexpr int kUiMovedAway = 41;
 constexpr int kUiAutoPlay = 66;
@@ -98,12 +91,12 @@ void StartCourse(CourseContext& context, const Course& course, const std::string
   CloseCourse(context);
   player.OpenCourse = course;
   if (nameBlank) {
-    Say(Session(context), kNoCourseName);
+    ShowMessage(VoiceOf(Session(context)), kNoCourseNameMessage);
     return;
   }
   const int count = StoredPageCount(course);
   if (count <= 0) {
-    Say(Session(context), kNoPages);
+    ShowMessage(VoiceOf(Session(context)), kNoPagesMessage);
     HidePageControls(context);
     return;
   }
@@ -133,17 +126,17 @@ bool OpenPage(CourseContext& context, const std::string& path) {
   std::error_code error;
   const std::string folder = FolderOf(file);
   if (!folder.empty() && !fs::is_directory(folder, error)) {
-    Say(session, kPageNotFound, "", Bracketed(path) + UiText(session.Language, kUiMovedAway));
+    ShowMessage(VoiceOf(session), kPageNotFoundMessage, "", Bracketed(path) + UiText(session.Language, kUiMovedAway));
     return false;
   }
   if (SayIfMissingOrUnreadable(session, file)) return false;
   const Result<std::int16_t> version = ReadFormatVersion(file);
   if (!version.Ok()) {
-    SayError(session, version.Error());
+    ShowFailure(VoiceOf(session), version.Failure(), FileAction::kReading, file);
     return false;
   }
   if (*version == 0) {
-    Say(session, kMissingOrEmpty);
+    ShowMessage(VoiceOf(session), kMissingOrEmptyMessage);
     // What an earlier version left behind when it probed a missing page.
     if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0)
       fs::remove(file, error);
@@ -151,17 +144,17 @@ bool OpenPage(CourseContext& context, const std::string& path) {
   }
   const std::optional<std::size_t> offset = RecordOffset(*version);
   if (!offset) {
-    Say(session, kDamagedPage, Bracketed(path));
+    ShowMessage(VoiceOf(session), kDamagedPageMessage, Bracketed(path));
     return false;
   }
-  if (*offset == 0) Say(session, kOldVersion);
+  if (*offset == 0) ShowMessage(VoiceOf(session), kOldVersionMessage);
   Result<Drawing> page = ReadPatternRecord(file, *offset, context.Doc.TextCodePage);
   if (!page.Ok()) {
-    Say(session, kDamagedPage, Bracketed(path));
+    ShowMessage(VoiceOf(session), kDamagedPageMessage, Bracketed(path));
     return false;
   }
   if (!HasItems(*page) && IsBlankLog(page->ActionLog)) {
-    Say(session, kEmptyPage, Bracketed(path));
+    ShowMessage(VoiceOf(session), kEmptyPageMessage, Bracketed(path));
     return false;
   }
   if (page->LabelCount < 0) page->LabelCount = 0;

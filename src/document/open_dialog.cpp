@@ -25,10 +25,6 @@ constexpr int kPictureCaption = 25;
 constexpr int kOkCaption = 42;
 constexpr int kCancelCaption = 43;
 
-constexpr int kMessageFolderUnreadable = 19;
-constexpr int kMessagePathNotFound = 52;
-constexpr int kMessagePictureMissing = 23;
-constexpr int kMessageBadPicture = 36;
 
 constexpr const char* kPatternExtensions[] = {".vzl"};
 constexpr const char* kPictureExtensions[] = {".jpg", ".jpeg", ".bmp", ".gif", ".wmf", ".png"};
@@ -105,7 +101,7 @@ void PreviewPicture(Document& doc) {
   OpenDialogState& d = doc.Dialog;
   Result<RasterImage> image = doc.Desk.DecodePicture(d.PreviewPath);
   if (!image.Ok()) {
-    Say(doc.Canvas, kMessageBadPicture);
+    ShowMessage(VoiceOf(doc.Canvas), kBadPictureMessage);
     return;
   }
   d.PreviewPicture = std::move(*image);
@@ -132,13 +128,13 @@ std::int16_t PreviewOfPattern(Document& doc, DrawingSurface* pane, const Drawing
         header.Name.find(':') != std::string::npos ? header.Name : JoinPath(folder, header.Name);
     const MediaFile file = FindMediaFile(path, folder);
     if (file.Path.empty()) {
-      Say(doc.Canvas, kMessagePictureMissing);
+      ShowMessage(VoiceOf(doc.Canvas), kPictureMissingMessage);
       error = kPathNotFound;
       break;
     }
     Result<RasterImage> image = doc.Desk.DecodePicture(file.Path);
     if (!image.Ok()) {
-      Say(doc.Canvas, kMessageBadPicture);
+      ShowMessage(VoiceOf(doc.Canvas), kBadPictureMessage);
       break;
     }
     doc.Dialog.PreviewPicture = std::move(*image);
@@ -257,7 +253,7 @@ namespace {
 bool ListFolder(Document& doc, const std::string& folder) {
   OpenDialogState& d = doc.Dialog;
   if (!Readable(folder)) {
-    Say(doc.Canvas, kMessageFolderUnreadable, folder + ": ");
+    ShowMessage(VoiceOf(doc.Canvas), kDriveNotReadyMessage, folder + ": ");
     ShowList(doc, -1);
     return false;
   }
@@ -288,7 +284,7 @@ bool GoToTypedPath(Document& doc, const std::string& text) {
   const TypedPath typed = ResolveTypedPath(text, d.Folder, doc.Places.Home);
   if (typed.Path.empty()) return false;
   if (!typed.Found) {
-    Say(doc.Canvas, kMessagePathNotFound, "", typed.Path);
+    ShowMessage(VoiceOf(doc.Canvas), kPathNotFoundMessage, "", typed.Path);
     ShowList(doc, -1);
     return false;
   }

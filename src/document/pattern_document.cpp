@@ -26,12 +26,6 @@ constexpr int kPatternCaption = 13;
 constexpr int kCourseCaption = 27;
 constexpr int kHelpIntroduction = 100;
 
-constexpr int kMessageReadOnly = 21;
-constexpr int kMessagePictureMissing = 23;
-constexpr int kMessageOldVersion = 34;
-constexpr int kMessageMissingOrEmpty = 35;
-constexpr int kMessageBadPicture = 36;
-constexpr int kMessageSlowSave = 38;
 constexpr int kOldestReadableVersion = 41;
 
 Script Language(const Document& doc) { return doc.Canvas.Language; }
@@ -56,12 +50,12 @@ void Remember(Document& doc, const std::string& path) {
 void OpenPicture(Document& doc, const MediaRefs& refs, const std::string& folder) {
   const MediaFile file = FindMediaFile(refs.PicturePath, folder);
   if (file.Path.empty()) {
-    Say(doc.Canvas, kMessagePictureMissing);
+    ShowMessage(VoiceOf(doc.Canvas), kPictureMissingMessage);
     return;
   }
   Result<RasterImage> image = doc.Desk.DecodePicture(file.Path);
   if (!image.Ok()) {
-    Say(doc.Canvas, kMessageBadPicture);
+    ShowMessage(VoiceOf(doc.Canvas), kBadPictureMessage);
     return;
   }
   const Segment& p = refs.PicturePlacement;
@@ -70,15 +64,15 @@ void OpenPicture(Document& doc, const MediaRefs& refs, const std::string& folder
 }
 
 // Writes the pattern to `path` and reports a failure as the save commands
-// do: message 21 for a write-protected file, the system's words otherwise.
+// do: message 21 for a write-protected file, what went wrong otherwise.
 bool WritePattern(Document& doc, const std::string& path, bool saveNew) {
   Result<Drawing> stored = BuildStoredCopy(doc, path, saveNew);
   Status written = stored.Ok() ? WritePatternFile(path, *stored, doc.TextCodePage) : stored.Failure();
   if (!written.Ok()) {
     if (written.Code() == StatusCode::kReadOnly && !saveNew) {
-      Say(doc.Canvas, kMessageReadOnly);
+      ShowMessage(VoiceOf(doc.Canvas), kReadOnlyMessage);
     } else {
-      SayError(doc.Canvas, written.Error());
+      ShowFailure(VoiceOf(doc.Canvas), written, FileAction::kWriting, path);
     }
     return false;
   }
@@ -213,22 +207,22 @@ std::optional<Drawing> ReadPatternToOpen(Document& doc, const std::string& path,
   tooOld = false;
   if (SayIfMissingOrUnreadable(doc.Canvas, path)) return std::nullopt;
   if (ProbeFile(path) == FileProbe::kEmpty) {
-    Say(doc.Canvas, kMessageMissingOrEmpty, path + LineBreak());
+    ShowMessage(VoiceOf(doc.Canvas), kMissingOrEmptyMessage, path + LineBreak());
     return std::nullopt;
   }
   Result<std::int16_t> version = ReadFormatVersion(path);
   if (!version.Ok()) {
-    SayError(doc.Canvas, version.Error());
+    ShowFailure(VoiceOf(doc.Canvas), version.Failure(), FileAction::kReading, path);
     return std::nullopt;
   }
   if (*version < kOldestReadableVersion) {
     tooOld = true;
-    Say(doc.Canvas, kMessageOldVersion);
+    ShowMessage(VoiceOf(doc.Canvas), kOldVersionMessage);
     return std::nullopt;
   }
   Result<Drawing> record = ReadPatternRecord(path, 2, doc.TextCodePage);
   if (!record.Ok()) {
-    SayError(doc.Canvas, record.Error());
+    ShowFailure(VoiceOf(doc.Canvas), record.Failure(), FileAction::kReading, path);
     return std::nullopt;
   }
   return std::move(*record);
@@ -254,7 +248,7 @@ Result<Drawing> BuildStoredCopy(Document& doc, const std::string& path, bool sav
   // then names.
   std::string video = doc.Desk.VideoPath();
   if (!video.empty()) {
-    if (saveNew) Say(doc.Canvas, kMessageSlowSave);
+    if (saveNew) ShowMessage(VoiceOf(doc.Canvas), kSavingTakesTimeMessage);
     Result<std::string> copied = CopyMediaBeside(video, path);
     if (!copied.Ok()) return copied.Failure();
     video = *copied;

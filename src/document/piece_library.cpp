@@ -18,16 +18,6 @@
 namespace vz {
 namespace {
 
-constexpr int kEmptyLibrary = 1;
-constexpr int kNoPieceIn = 2;
-constexpr int kNoLibraryOpen = 3;
-constexpr int kNothingDesignated = 4;
-constexpr int kNoPiecesLeft = 5;
-constexpr int kReallyDelete = 6;
-constexpr int kBadPieceNumber = 17;
-constexpr int kReadOnlyFile = 21;
-constexpr int kNotAProgramFile = 47;
-constexpr int kOldLibrary = 37;
 
 constexpr int kUiLibrary = 1;
 constexpr int kUiOpenTitle = 3;
@@ -76,17 +66,14 @@ Result<Drawing> ReadEntry(const std::string& path, std::size_t start, std::size_
   return piece;
 }
 
-// A failed write: the old file is still whole.
-void SayWriteFailure(const CanvasSession& session, const Status& failure) {
-  switch (failure.Code()) {
-    case StatusCode::kReadOnly:
-      Say(session, kReadOnlyFile);
-      break;
-    case StatusCode::kOldLayout:
-      Say(session, kOldLibrary);
-      break;
-    default:
-      SayError(session, failure.Error());
+// A failed change: the old file is still whole. A write-protected library
+// gets the message a write-protected pattern gets.
+void SayChangeFailure(const CanvasSession& session, const Status& failure, FileAction action,
+                      const std::string& path) {
+  if (failure.Code() == StatusCode::kReadOnly) {
+    ShowMessage(VoiceOf(session), kReadOnlyMessage);
+  } else {
+    ShowFailure(VoiceOf(session), failure, action, path);
   }
 }
 
@@ -96,18 +83,18 @@ template <class Change>
 bool Rewrite(PieceLibrary& library, const CanvasSession& session, Change&& change) {
   const Result<std::string> bytes = ReadWholeFile(library.LibraryPath);
   if (!bytes.Ok()) {
-    SayError(session, bytes.Error());
+    ShowFailure(VoiceOf(session), bytes.Failure(), FileAction::kReading, library.LibraryPath);
     return false;
   }
   // Scanned afresh: another program may have changed the file meanwhile.
   const LibraryScan scan = ScanLibraryBytes(*bytes, Codec());
   const Result<std::string> changed = change(*bytes, scan);
   if (!changed.Ok()) {
-    SayWriteFailure(session, changed.Failure());
+    SayChangeFailure(session, changed.Failure(), FileAction::kReading, library.LibraryPath);
     return false;
   }
   if (Status saved = SaveFileAtomically(library.LibraryPath, *changed); !saved.Ok()) {
-    SayWriteFailure(session, saved);
+    SayChangeFailure(session, saved, FileAction::kWriting, library.LibraryPath);
     return false;
   }
   library.Scan = ScanLibraryBytes(*changed, Codec());
@@ -173,7 +160,7 @@ void OpenLibraryFile(PieceLibrary& library, CanvasSession& session, LibraryWindo
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     if (Status made = SaveFileAtomically(path, ""); !made.Ok()) {
-      SayError(session, made.Error());
+      ShowFailure(VoiceOf(session), made, FileAction::kWriting, path);
       return;
     }
   }
@@ -210,18 +197,18 @@ void ScanLibrary(PieceLibrary& library, CanvasSession& session) {
   if (!bytes.Ok()) {
     library.Scan.End = LibraryEnd::kDamaged;
     library.Scan.EndReason = bytes.Failure();
-    SayError(session, bytes.Error());
+    ShowFailure(VoiceOf(session), bytes.Failure(), FileAction::kReading, library.LibraryPath);
     return;
   }
   library.Scan = ScanLibraryBytes(*bytes, Codec());
   const LibraryEnd end = library.Scan.End;
   if (end == LibraryEnd::kOldLayout) {
     // Whatever pieces lie before it can still be fetched and kept.
-    Say(session, kOldLibrary);
+    ShowMessage(VoiceOf(session), kOldLibraryMessage);
   } else if (PieceCount(library) == 0 && end == LibraryEnd::kDamaged) {
-    Say(session, kNotAProgramFile, FileTitle(library.LibraryPath) + ": ");
+    ShowMessage(VoiceOf(session), kNotAProgramFileMessage, FileTitle(library.LibraryPath) + ": ");
   } else if (PieceCount(library) == 0) {
-    Say(session, kEmptyLibrary);
+    ShowMessage(VoiceOf(session), kEmptyLibraryMessage);
   }
 }
 
@@ -230,20 +217,20 @@ Drawing ReadPiece(PieceLibrary& library, CanvasSession& session, int k) {
   const auto length = std::filesystem::file_size(library.LibraryPath, error);
   if (!error && length == 0) {
     library.CurrentPiece = 0;
-    Say(session, kNoPiecesLeft);
+    ShowMessage(VoiceOf(session), kLibraryEmptiedMessage);
     return EmptyPiece();
   }
   const std::vector<std::int32_t>& offsets = library.Scan.PieceOffsets;
   if (k < 1 || k > PieceCount(library) || offsets[k] == 0) {
     library.CurrentPiece = 0;
-    Say(session, kBadPieceNumber, "", std::to_string(k));
+    ShowMessage(VoiceOf(session), kBadRecordNumberMessage, "", std::to_string(k));
     return EmptyPiece();
   }
   Result<Drawing> piece = ReadEntry(library.LibraryPath, static_cast<std::size_t>(offsets[k]) - 1,
                                     static_cast<std::size_t>(offsets[k + 1]) - 1);
   if (!piece.Ok()) {
     library.CurrentPiece = 0;
-    SayError(session, piece.Error());
+    ShowFailure(VoiceOf(session), piece.Failure(), FileAction::kReading, library.LibraryPath);
     return EmptyPiece();
   }
   library.CurrentPiece = k;
@@ -266,15 +253,15 @@ void FetchPiece(PieceLibrary& library, CanvasSession& session) {
     RedrawCanvas(session);
     ResetCanvasState(session.State, session.Surface);
   } else if (IsOpen(library)) {
-    Say(session, kNoPieceIn, FileTitle(library.LibraryPath));
+    ShowMessage(VoiceOf(session), kNoPieceInMessage, FileTitle(library.LibraryPath));
   } else {
-    Say(session, kEmptyLibrary);
+    ShowMessage(VoiceOf(session), kEmptyLibraryMessage);
   }
 }
 
 void StorePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& window) {
   if (!IsOpen(library)) {
-    Say(session, kNoLibraryOpen);
+    ShowMessage(VoiceOf(session), kNoLibraryOpenMessage);
     RedrawCanvas(session);
     return;
   }
@@ -282,7 +269,7 @@ void StorePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& wi
   // A designation the drawing no longer holds stores nothing: an empty
   // entry would end the library before its later pieces.
   if (!HasItems(piece)) {
-    Say(session, kNothingDesignated);
+    ShowMessage(VoiceOf(session), kDesignateFirstMessage);
     return;
   }
   const bool stored =
@@ -298,17 +285,17 @@ void StorePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& wi
 
 void DeletePiece(PieceLibrary& library, CanvasSession& session, LibraryWindow& window) {
   if (PieceCount(library) == 0 || library.CurrentPiece == 0) {
-    Say(session, kNoPiecesLeft);
+    ShowMessage(VoiceOf(session), kLibraryEmptiedMessage);
     return;
   }
-  if (Say(session, kReallyDelete) != kResultOk) return;
+  if (ShowMessage(VoiceOf(session), kReallyDeletePieceMessage) != kResultOk) return;
   const int k = library.CurrentPiece;
   const int count = PieceCount(library);
   if (k < 1 || k > count) {
     if (IsOpen(library)) {
-      Say(session, kNoPieceIn, FileTitle(library.LibraryPath));
+      ShowMessage(VoiceOf(session), kNoPieceInMessage, FileTitle(library.LibraryPath));
     } else {
-      Say(session, kEmptyLibrary);
+      ShowMessage(VoiceOf(session), kEmptyLibraryMessage);
     }
     return;
   }

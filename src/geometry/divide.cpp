@@ -164,10 +164,10 @@ bool DivideSector(Drawing& drawing, int index, int parts, PropagationContext& co
   return true;
 }
 
-int DivideShape(Drawing& drawing, int index, int parts, PropagationContext& context) {
+DivideRefusal DivideShape(Drawing& drawing, int index, int parts, PropagationContext& context) {
   const Shape* shape = ShapeAtIndex(drawing, index);
-  if (shape == nullptr) return 0;
-  if (IsLocked(*shape)) return kLockedMessage;
+  if (shape == nullptr) return kDivisionDone;
+  if (IsLocked(*shape)) return kDivisionLocked;
   if (shape->Kind == kRegular) {
     DivideCircle(drawing, index, parts, context);
   } else if (shape->Kind == kSector) {
@@ -175,9 +175,9 @@ int DivideShape(Drawing& drawing, int index, int parts, PropagationContext& cont
   } else if (IsRectangle(*shape)) {
     DivideRectangle(drawing, index, parts, context);
   } else {
-    return kNotDivisibleMessage;
+    return kDivisionWrongKind;
   }
-  return 0;
+  return kDivisionDone;
 }
 
 }  // namespace vz

@@ -12,9 +12,8 @@ namespace vz {
 inline constexpr int kMinParts = 2;
 inline constexpr int kMaxParts = 36;
 
-// Messages the choice of division can ask the caller to show.
-inline constexpr int kLockedMessage = 42;
-inline constexpr int kNotDivisibleMessage = 39;
+// Why DivideShape left a shape whole; the caller picks the message.
+enum DivideRefusal : int { kDivisionDone = 0, kDivisionLocked, kDivisionWrongKind };
 
 // Each returns true when the shape was replaced by its pieces; a locked
 // shape, a wrong kind, a part count outside 2..36 or a degenerate shape
@@ -23,9 +22,9 @@ bool DivideRectangle(Drawing& drawing, int index, int parts, PropagationContext&
 bool DivideCircle(Drawing& drawing, int index, int parts, PropagationContext& context);
 bool DivideSector(Drawing& drawing, int index, int parts, PropagationContext& context);
 
-// Picks the division for the shape at `index`. Answers 0, or the number of
-// the message to show: 42 for a locked shape, 39 for a shape that is neither
-// a regular polygon, circle or sector nor a rectangle.
-int DivideShape(Drawing& drawing, int index, int parts, PropagationContext& context);
+// Picks the division for the shape at `index`. Answers kDivisionDone, or
+// why not: a locked shape, or one that is neither a regular polygon, circle
+// or sector nor a rectangle.
+DivideRefusal DivideShape(Drawing& drawing, int index, int parts, PropagationContext& context);
 
 }  // namespace vz

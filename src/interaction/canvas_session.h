@@ -23,6 +23,7 @@
 #include "render/grid.h"
 #include "texts/host.h"
 #include "texts/text_tables.h"
+#include "texts/voice.h"
 
 namespace vz {
 
@@ -98,6 +99,9 @@ struct CanvasSession {
 void StartSession(CanvasSession& session);
 
 void RedrawCanvas(CanvasSession& session);
+
+// The host and script the session's messages speak with.
+inline Voice VoiceOf(const CanvasSession& session) { return {session.MessageHost, session.Language}; }
 
 // The session's link propagation, bound to erase and redraw each dependent's
 // outline in XOR on the session's canvas as it follows. Bound afresh at every

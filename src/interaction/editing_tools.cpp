@@ -9,7 +9,7 @@
 #include "render/drawing_surface.h"
 #include "render/renderer.h"
 #include "render/xor_outline.h"
-#include "texts/text_tables.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
@@ -62,7 +62,7 @@ void PressEditingTool(CanvasSession& session, int button, int, const Vertex& poi
 }
 
 void RefuseLockedShape(CanvasSession& session) {
-  if (session.MessageHost != nullptr) ShowMessage(*session.MessageHost, session.Language, 42);
+  ShowMessage(VoiceOf(session), kLockedMessage);
   ResetWithoutRedraw(session);
 }
 

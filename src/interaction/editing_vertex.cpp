@@ -10,7 +10,7 @@
 #include "interaction/editing_handlers.h"
 #include "interaction/editing_tools.h"
 #include "render/drawing_surface.h"
-#include "texts/text_tables.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
@@ -75,7 +75,7 @@ void PressModifyTool(CanvasSession& session, int button, const Vertex& point) {
     return;
   }
   if (!MayBeModified(*shape)) {
-    if (session.MessageHost != nullptr) ShowMessage(*session.MessageHost, session.Language, 41);
+    ShowMessage(VoiceOf(session), kOnlyPolygonsChangeMessage);
     ResetWithoutRedraw(session);
     return;
   }

@@ -52,8 +52,9 @@ void Divide(CanvasSession& session, int parts) {
   const Drawing before = d;
   // The whole canvas is redrawn next, so the links follow without drawing.
   PropagationContext links;
-  if (const int message = DivideShape(d, st.Hit.ShapeIndex, parts, links); message != 0) {
-    RefuseTarget(session, message);
+  if (const DivideRefusal refusal = DivideShape(d, st.Hit.ShapeIndex, parts, links);
+      refusal != kDivisionDone) {
+    RefuseTarget(session, refusal == kDivisionLocked ? kLockedMessage : kNotDivisibleMessage);
     return;
   }
   if (d != before) FinishChange(session);

@@ -2,6 +2,7 @@
 #include "interaction/tool_endings.h"
 
 #include "interaction/hover_markers.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
@@ -10,8 +11,8 @@ void FinishChange(CanvasSession& session) {
   session.Modified = true;
 }
 
-void RefuseTarget(CanvasSession& session, int message) {
-  if (session.MessageHost != nullptr) ShowMessage(*session.MessageHost, session.Language, message);
+void RefuseTarget(CanvasSession& session, MessageNumber message) {
+  ShowMessage(VoiceOf(session), message);
   EraseHoverMarkers(session);
   ResetCanvasState(session.State, session.Surface);
 }

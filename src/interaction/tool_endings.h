@@ -3,12 +3,9 @@
 #pragma once
 
 #include "interaction/canvas_session.h"
+#include "texts/message_numbers.h"
 
 namespace vz {
-
-// Messages these tools answer a wrong target with.
-inline constexpr int kChooseShapeMessage = 10;  // "请选择多边形!"
-inline constexpr int kChooseAxisMessage = 11;   // "请选择对称轴!"
 
 // Every completed change of the drawing can be undone and is asked about at
 // the exit, whichever tool made it.
@@ -17,6 +14,6 @@ void FinishChange(CanvasSession& session);
 // The numbered message (its table gives the exclamation icon and the OK
 // button), then the canvas state back to idle. The hover markers are erased
 // first: no redraw follows that would wipe them.
-void RefuseTarget(CanvasSession& session, int message);
+void RefuseTarget(CanvasSession& session, MessageNumber message);
 
 }  // namespace vz

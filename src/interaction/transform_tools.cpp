@@ -25,7 +25,6 @@ namespace {
 
 // A shear pressed closer than this to its fixed line changes nothing.
 constexpr float kShearPixels = 3;
-constexpr int kLockedMessage = 42;
 // The picture's scale is kept in thousandths in a 16-bit field.
 constexpr int kLargestPictureScale = 32767;
 constexpr std::int16_t kPictureScaleOne = 1000;

@@ -19,7 +19,7 @@ std::string Reason(const std::string& what, const std::string& path, int err) {
 }
 
 Status Failure(const std::string& what, const std::string& path, int err) {
-  return Status::Failure(Reason(what, path, err));
+  return Status::Failure(Reason(what, path, err), StatusCode::kFailed, err);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -100,8 +100,9 @@ Status WritePatternFile(const std::string& path, const Drawing& drawing, const C
 Result<std::int16_t> ReadFormatVersion(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (errno == ENOENT) return std::int16_t{0};
-    return Status::Failure("cannot open " + path + ": " + std::strerror(errno));
+    const int err = errno;
+    if (err == ENOENT) return std::int16_t{0};
+    return Status::Failure("cannot open " + path + ": " + std::strerror(err), StatusCode::kFailed, err);
   }
   unsigned char b[2] = {0, 0};
   in.read(reinterpret_cast<char*>(b), 2);

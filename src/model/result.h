@@ -24,20 +24,26 @@ enum class StatusCode {
 class [[nodiscard]] Status {
  public:
   Status() = default;  // success
-  static Status Failure(std::string error, StatusCode code = StatusCode::kFailed) {
+  // `systemError` is the errno of a failed system call, 0 for a failure
+  // the program found itself (a damaged record, a text the code page lacks).
+  static Status Failure(std::string error, StatusCode code = StatusCode::kFailed,
+                        int systemError = 0) {
     Status s;
     s.code_ = code == StatusCode::kOk ? StatusCode::kFailed : code;
     s.error_ = std::move(error);
+    s.systemError_ = systemError;
     return s;
   }
 
   bool Ok() const { return code_ == StatusCode::kOk; }
   StatusCode Code() const { return code_; }
   const std::string& Error() const { return error_; }
+  int SystemError() const { return systemError_; }
 
  private:
   StatusCode code_ = StatusCode::kOk;
   std::string error_;
+  int systemError_ = 0;
 };
 
 // A value, or the Status of the failure that left none.

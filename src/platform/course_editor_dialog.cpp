@@ -33,8 +33,6 @@ constexpr int kUiAdd = 40;
 constexpr int kUiClear = 44;
 constexpr int kUiPathHint = 65;
 
-constexpr int kMessageNotOurFile = 47;
-constexpr int kMessagePathNotFound = 52;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -229,7 +227,7 @@ std::optional<TypedPath> CourseEditorDialog::Resolve(const QString& text,
   TypedPath typed = ResolveTypedPath(text.toStdString(), folder, context.Doc.Places.Home);
   if (typed.Path.empty()) return std::nullopt;
   if (!typed.Found) {
-    Say(context.Doc.Canvas, kMessagePathNotFound, "", typed.Path);
+    ShowMessage(VoiceOf(context.Doc.Canvas), kPathNotFoundMessage, "", typed.Path);
     return std::nullopt;
   }
   return typed;
@@ -260,7 +258,7 @@ bool CourseEditorDialog::ChooseListed(QListWidget* files, const std::string& nam
   }
   // Another kind of file: it would make a page or a courseware that never opens.
   CourseContext context = context_();
-  Say(context.Doc.Canvas, kMessageNotOurFile);
+  ShowMessage(VoiceOf(context.Doc.Canvas), kNotAProgramFileMessage);
   return false;
 }
 

@@ -29,15 +29,13 @@
 #include "shell/program_folders.h"
 #include "shell/settings_menus.h"
 #include "shell/startup.h"
+#include "texts/show_message.h"
 #include "texts/text_tables.h"
 
 namespace vz::platform {
 
 namespace {
 
-constexpr int kMessageSeeHandbook = 22;
-constexpr int kMessageNoBrowser = 51;
-constexpr int kMessageNoCalculator = 50;
 
 }  // namespace
 
@@ -258,12 +256,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::OpenHandbook() {
   const std::string path = HandbookPath(programFolder_, settings_.Language);
   if (!QFileInfo::exists(QString::fromStdString(path))) {
-    vz::ShowMessage(host_, settings_.Language, kMessageSeeHandbook, "", path);
+    vz::ShowMessage({&host_, settings_.Language}, kSeeHandbookMessage, "", path);
     return;
   }
   // The message names the file, so that it can be opened by hand.
   OpenWebPage(QString::fromStdString(path), this, [this, path] {
-    vz::ShowMessage(host_, settings_.Language, kMessageNoBrowser, "", path);
+    vz::ShowMessage({&host_, settings_.Language}, kNoBrowserMessage, "", path);
   });
 }
 
@@ -277,7 +275,7 @@ void MainWindow::StartCalculator() {
   if (!StartDetached(QString::fromStdString(calculator))) {
     std::string names;
     for (const std::string& name : CalculatorCandidates()) names += " " + name;
-    vz::ShowMessage(host_, settings_.Language, kMessageNoCalculator, "", names);
+    vz::ShowMessage({&host_, settings_.Language}, kNoCalculatorMessage, "", names);
   }
 }
 

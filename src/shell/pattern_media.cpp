@@ -10,12 +10,12 @@
 #include "model/media_markers.h"
 #include "shell/background_music.h"
 #include "shell/video_clip.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
 namespace {
 
-constexpr int kPictureNotFoundMessage = 23;
 // An opened pattern's clip lies this much inside the canvas's width and
 // height, unlike a clip loaded from the menu.
 constexpr int kOpenedVideoWidthInset = 1;
@@ -41,7 +41,7 @@ bool SameBytes(const std::string& a, const std::string& b) {
 
 // Copies `from` to `to` through a temporary file, so an older copy is
 // replaced only once the new one is complete.
-std::string CopyFile(const std::string& from, const std::string& to) {
+Status CopyFile(const std::string& from, const std::string& to) {
   namespace fs = std::filesystem;
   std::error_code error;
   const std::string part = to + ".part" + std::to_string(::getpid());
@@ -50,7 +50,7 @@ std::string CopyFile(const std::string& from, const std::string& to) {
   if (error) {
     std::error_code ignored;
     fs::remove(part, ignored);
-    return error.message();
+    return Status::Failure(error.message(), StatusCode::kFailed, error.value());
   }
   return {};
 }
@@ -76,8 +76,7 @@ void OpenPatternMedia(MediaSession& media, const std::string& musicName,
 
   const std::string folder = FolderOf(videoPath);
   if (!IsFolder(folder)) {
-    if (media.MessageHost != nullptr)
-      ShowMessage(*media.MessageHost, media.Language, kPictureNotFoundMessage);
+    ShowMessage({media.MessageHost, media.Language}, kPictureMissingMessage);
     return;
   }
   std::string path = FindFileIgnoringCase(folder.empty() ? "." : folder, FileNameOf(videoPath));
@@ -108,6 +107,10 @@ void NewPatternMedia(MediaSession& media) {
 }
 
 std::string CopyBesidePattern(const std::string& mediaPath, const std::string& patternPath) {
+  return CopyBeside(mediaPath, patternPath).Error();
+}
+
+Status CopyBeside(const std::string& mediaPath, const std::string& patternPath) {
   namespace fs = std::filesystem;
   const std::string folder = FolderOf(patternPath);
   const std::string target = (folder.empty() ? std::string(".") : folder) + "/" + FileNameOf(mediaPath);
@@ -147,8 +150,7 @@ Result<std::string> CopyMediaBeside(const std::string& mediaPath, const std::str
       (fs::exists(target, error) && fs::equivalent(mediaPath, target, error)))
     return target;
   if (fs::exists(target, error) && SameBytes(mediaPath, target)) return target;
-  if (std::string failed = CopyFile(mediaPath, target); !failed.empty())
-    return Status::Failure(failed);
+  if (Status copied = CopyFile(mediaPath, target); !copied.Ok()) return copied;
   return target;
 }
 

@@ -39,6 +39,9 @@ std::string FolderOf(const std::string& path);
 // there already, letter case ignored. An older copy is replaced only once
 // the new one is complete. Returns the system's error text, "" on success.
 std::string CopyBesidePattern(const std::string& mediaPath, const std::string& patternPath);
+// The same copy, its failure with the system's error number, so that the
+// caller can say what went wrong in the user's words.
+Status CopyBeside(const std::string& mediaPath, const std::string& patternPath);
 
 // Saving a pattern: where the copy of its picture or clip goes, beside the
 // pattern file. The file's own name there when that is the file itself, a

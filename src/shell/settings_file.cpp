@@ -51,7 +51,9 @@ Status WriteSettingsValue(const std::string& path, float value) {
   std::error_code error;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  if (error) return Status::Failure(target.parent_path().string() + ": " + error.message());
+  if (error)
+    return Status::Failure(target.parent_path().string() + ": " + error.message(),
+                           StatusCode::kFailed, error.value());
 
   const std::uint32_t bits = FloatBits(value);
   const char bytes[4] = {char(bits & 0xFF), char(bits >> 8 & 0xFF), char(bits >> 16 & 0xFF),

@@ -3,6 +3,7 @@
 
 #include "shell/captions.h"
 #include "shell/layout.h"
+#include "texts/file_failure.h"
 #include "texts/text_tables.h"
 
 namespace vz {
@@ -17,7 +18,8 @@ void ApplyMenuChecks(ShellView& view, const ScreenSettings& settings) {
 
 void StoreSettings(const ScreenSettings& settings, const std::string& settingsPath, Host& host) {
   const Status stored = WriteSettingsValue(settingsPath, EncodeSettings(settings));
-  if (!stored.Ok()) ShowMessageStyled(host, settings.Language, 0, 48, stored.Error());
+  if (!stored.Ok())
+    ShowFailure({&host, settings.Language}, stored, FileAction::kWriting, settingsPath);
 }
 
 void SetLanguage(Script script, ScreenSettings& settings, const std::string& settingsPath,

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "texts/text_tables.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
@@ -21,7 +21,7 @@ bool AboutBoxExpired(double elapsedSeconds) { return std::nearbyint(elapsedSecon
 bool AskToSave(bool modified, Host& host, Script script, const std::function<bool()>& save) {
   if (!modified) return true;
   const int buttons = save ? kButtonsYesNoCancel : kButtonsNoCancel;
-  switch (ShowMessageStyled(host, script, 7, kIconExclamation + buttons)) {
+  switch (AskMessage({&host, script}, kSaveChangesMessage, buttons)) {
     case kResultNo:
       return true;
     case kResultYes:

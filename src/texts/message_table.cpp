@@ -72,6 +72,11 @@ const std::vector<MessageEntry>& MessageTable() {
        "沒有可以打開使用手冊的瀏覽器, 請用瀏覽器打開這個文件:\r\n", 48},
       // A path typed into a folder chooser; the caller appends it.
       {52, "找不到这个文件夹或文件: ", "找不到這個文件夾或文件: ", 48},
+      // Writing a file failed; the caller appends its path.
+      {57, "这个文件不能写入, 可能没有写入的权限:\r\n", "這個文件不能寫入, 可能沒有寫入的權限:\r\n",
+       48},
+      {58, "磁盘已满, 这个文件不能写入:\r\n", "磁碟已滿, 這個文件不能寫入:\r\n", 48},
+      {59, "这个路径里有一项不是文件夹:\r\n", "這個路徑裡有一項不是文件夾:\r\n", 48},
   };
   return table;
 }

@@ -127,9 +127,9 @@ TEST(DivideShape, RefusalsLeaveTheDrawingAlone) {
     int Message;
   };
   const Case cases[] = {
-      {"locked", locked, 3, kLockedMessage},
-      {"parallelogram", MakeShape(kPolygon, {{0, 0}, {4, 0}, {5, 2}, {1, 2}}), 3, 39},
-      {"polyline", MakeShape(kPolyline, {{0, 0}, {4, 0}, {4, 2}, {0, 2}}), 3, 39},
+      {"locked", locked, 3, kDivisionLocked},
+      {"parallelogram", MakeShape(kPolygon, {{0, 0}, {4, 0}, {5, 2}, {1, 2}}), 3, kDivisionWrongKind},
+      {"polyline", MakeShape(kPolyline, {{0, 0}, {4, 0}, {4, 2}, {0, 2}}), 3, kDivisionWrongKind},
       {"side too short", MakeShape(kPolygon, {{0, 0}, {4, 0}, {4, 0.001f}, {0, 0.001f}}), 3, 0},
       {"absurd count", testing::Square(0, 0, 4), 3000, 0},
       {"circle into one", RegularShape(36, 2), 1, 0},
@@ -139,7 +139,7 @@ TEST(DivideShape, RefusalsLeaveTheDrawingAlone) {
          s.Vertices[0].Aux = 1;
          return s;
        }(),
-       3, kLockedMessage},
+       3, kDivisionLocked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "recorders.h"
+#include "texts/message_numbers.h"
 #include "texts/symbol_keys.h"
 #include "texts/text_table_data.h"
 
@@ -86,6 +87,16 @@ TEST(TextTablesTest, EveryNumberedTextExistsInBothScripts) {
     EXPECT_FALSE(HelpText(Script::Simplified, key).empty()) << "help " << key;
     EXPECT_FALSE(HelpText(Script::Traditional, key).empty()) << "help " << key;
   }
+}
+
+TEST(TextTablesTest, EveryMessageNameHasItsRowAndEveryRowItsName) {
+  const std::set<int> named(std::begin(kAllMessages), std::end(kAllMessages));
+  std::set<int> rows;
+  for (const MessageEntry& entry : MessageTable()) {
+    EXPECT_TRUE(rows.insert(entry.Number).second) << "message " << entry.Number << " twice";
+    EXPECT_TRUE(named.count(entry.Number)) << "message " << entry.Number << " has no name";
+  }
+  for (const int number : named) EXPECT_TRUE(rows.count(number)) << "message " << number;
 }
 
 TEST(TextTablesTest, TraditionalTextsDifferWhereTheScriptsDiffer) {
