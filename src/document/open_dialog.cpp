@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/file_names.h"
 #include "document/media_files.h"
 #include "document/messages.h"
 #include "model/media_markers.h"
@@ -38,11 +39,6 @@ bool HasExtension(const std::string& name, const char* const (&extensions)[N]) {
     const std::string e = ext;
     return lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0;
   });
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 DrawingSurface* Pane(Document& doc) {

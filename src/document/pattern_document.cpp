@@ -13,6 +13,7 @@
 #include "render/drawing_surface.h"
 #include "shell/pattern_media.h"
 #include "shell/startup.h"
+#include "texts/help_keys.h"
 #include "texts/text_tables.h"
 
 namespace vz {
@@ -24,7 +25,6 @@ constexpr int kSaveTitle = 11;
 constexpr int kPatternFilter = 12;
 constexpr int kPatternCaption = 13;
 constexpr int kCourseCaption = 27;
-constexpr int kHelpIntroduction = 100;
 
 constexpr int kOldestReadableVersion = 41;
 
@@ -304,7 +304,7 @@ void DelPatn(Document& doc) {
   doc.PatternPath.clear();
   ShowCaption(doc, {kBlankPatternName, {}});
   ClearTable(canvas.Measurements);
-  if (canvas.Hooks.ShowHelp) canvas.Hooks.ShowHelp(kHelpIntroduction);
+  if (canvas.Hooks.ShowHelp) canvas.Hooks.ShowHelp(kGreetingHelp);
   RedrawCanvas(canvas);
   doc.Desk.SessionChanged();
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "interaction/list_rows.h"
+
 namespace vz {
 
 namespace {
@@ -27,17 +29,26 @@ void FillParameterLists(ParameterLists& lists, Script script) {
   for (int i = 0; i < kSidesRows; ++i) lists.Sides.Rows.push_back(" " + std::to_string(36 - i));
   lists.Sizes.Rows.clear();
   for (int i = 0; i < kSizesRows; ++i) lists.Sizes.Rows.push_back(" " + std::to_string(40 - 2 * i));
-  lists.Angles.Rows.clear();
-  for (int a : kPlainAngles) lists.Angles.Rows.push_back(" " + std::to_string(a) + "度");
-  for (const char* t : kFractionTexts) lists.Angles.Rows.push_back(t);
+  lists.Angles.Rows = AngleListRows();
   // "等分" and "自由剪" read the same in both scripts.
   (void)script;
-  lists.Cuts.Rows.clear();
-  for (int i = 0; i < kCutRows - 1; ++i)
-    lists.Cuts.Rows.push_back(" " + std::to_string(36 - i) + "等分");
-  lists.Cuts.Rows.push_back("自由剪");
+  lists.Cuts.Rows = DivisionListRows();
   for (ParameterList* l : {&lists.Sides, &lists.Sizes, &lists.Angles, &lists.Cuts})
     l->TopIndex = ClampRow(*l, l->TopIndex, int(l->Rows.size()));
+}
+
+std::vector<std::string> AngleListRows() {
+  std::vector<std::string> rows;
+  for (const int degrees : kPlainAngles) rows.push_back(" " + std::to_string(degrees) + "度");
+  for (const char* part : kFractionTexts) rows.push_back(part);
+  return rows;
+}
+
+std::vector<std::string> DivisionListRows() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < kCutRows - 1; ++i) rows.push_back(" " + std::to_string(36 - i) + "等分");
+  rows.push_back("自由剪");
+  return rows;
 }
 
 void HideParameterLists(ParameterLists& lists) {

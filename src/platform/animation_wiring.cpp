@@ -7,6 +7,7 @@
 
 #include "animation/playback.h"
 #include "platform/qt_surface.h"
+#include "texts/help_keys.h"
 
 namespace vz::platform {
 
@@ -17,7 +18,6 @@ constexpr int kStop = 1;
 constexpr int kPlay = 2;
 constexpr int kDelete = 3;
 constexpr int kPause = 4;
-constexpr int kFirstButtonHelp = 37;  // help texts 37..41, one per button
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool AnimationWiring::eventFilter(QObject* watched, QEvent* event) {
   if (mouse->button() != Qt::RightButton) return QObject::eventFilter(watched, event);
   for (int i = 0; i < 5; ++i)
     if (controls_.Buttons[i] == watched) {
-      if (session_.Hooks.ShowHelp) session_.Hooks.ShowHelp(kFirstButtonHelp + i);
+      if (session_.Hooks.ShowHelp) session_.Hooks.ShowHelp(kFirstAnimationButtonHelp + i);
       return true;
     }
   return QObject::eventFilter(watched, event);

@@ -1,7 +1,9 @@
 // The caption pass and the help of the main window's controls.
 #include "shell/captions.h"
 
+#include "interaction/list_rows.h"
 #include "shell/caption_table.h"
+#include "texts/help_keys.h"
 #include "texts/text_tables.h"
 
 namespace vz {
@@ -15,7 +17,7 @@ std::string CaptionText(Script script, ControlRef control) {
 }
 
 int HelpKeyForControl(ControlRef control) {
-  if (control == ControlRef(Control::Command9)) return 29;
+  if (control == ControlRef(Control::Command9)) return kColourPickButtonHelp;
   if (control.kind() != ControlRef::Kind::Element) return -1;
   const int i = control.index();
   switch (control.array()) {
@@ -26,34 +28,19 @@ int HelpKeyForControl(ControlRef control) {
       if (i >= 27 && i <= 32) return i + 15;
       return -1;
     case ControlArray::Picture5:
-      return i == 1 ? 18 : -1;
+      return i == 1 ? kCurrentColourHelp : -1;
     case ControlArray::Command3:
-      return i >= 0 && i <= 2 ? 19 + i : -1;
+      return i >= 0 && i <= 2 ? kFirstLibraryButtonHelp + i : -1;
     case ControlArray::Command7: {
-      static const int keys[] = {22, 23, 24, 36};
+      static const int keys[] = {kRecordMusicHelp, kListenMusicHelp, kStopMusicHelp,
+                                 kSoundRecorderHelp};
       return i >= 0 && i <= 3 ? keys[i] : -1;
     }
     case ControlArray::Command6:
-      return i >= 0 && i <= 4 ? 37 + i : -1;
+      return i >= 0 && i <= 4 ? kFirstAnimationButtonHelp + i : -1;
     default:
       return -1;
   }
-}
-
-std::vector<std::string> AngleListRows() {
-  std::vector<std::string> rows;
-  for (int degrees : {270, 180, 135, 120, 90, 60, 45, 30}) {
-    rows.push_back(" " + std::to_string(degrees) + "度");
-  }
-  for (const char* part : {"1/5周", "1/7周", "1/9周", "1/10周", "1/16周"}) rows.push_back(part);
-  return rows;
-}
-
-std::vector<std::string> DivisionListRows() {
-  std::vector<std::string> rows;
-  for (int parts = 36; parts >= 2; --parts) rows.push_back(" " + std::to_string(parts) + "等分");
-  rows.push_back("自由剪");
-  return rows;
 }
 
 void ApplyCaptions(ShellView& view, Script script) {
@@ -70,7 +57,7 @@ void ApplyCaptions(ShellView& view, Script script) {
   }
   view.SetListRows(Control::List3, AngleListRows());
   view.SetListRows(Control::List4, DivisionListRows());
-  ShowHelp(view, script, 100);
+  ShowHelp(view, script, kGreetingHelp);
 }
 
 void ShowHelp(ShellView& view, Script script, int key) { view.ShowHelpText(HelpText(script, key)); }

@@ -20,10 +20,6 @@ std::string CaptionText(Script script, ControlRef control);
 // control has no help.
 int HelpKeyForControl(ControlRef control);
 
-// Rows of the angle list List3 and the division list List4.
-std::vector<std::string> AngleListRows();
-std::vector<std::string> DivisionListRows();
-
 // Writes every caption, tooltip and list row in the script, then help 100.
 void ApplyCaptions(ShellView& view, Script script);
 
