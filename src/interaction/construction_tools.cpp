@@ -83,6 +83,12 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
     ConvertWithCtrl(session);
     return;
   }
+  // The polyline button goes on with a half-drawn polygon, whose points the
+  // work shape holds; a count another tool's clicks left (the rotation
+  // centre's first click, a free cut's points) would become points at (0,0).
+  if (st.WorkShape.VertexCount != st.ClickCount ||
+      st.WorkShape.Vertices.size() != static_cast<size_t>(st.ClickCount) + 1)
+    st.ClickCount = 0;
   const float close = PixelsToUnits(session.View, kClosePixels);
   if (st.ClickCount > 0 && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()) &&
       Distance(point, st.WorkShape.Vertices[st.ClickCount]) < close)
