@@ -9,6 +9,7 @@
 #include "interaction/group_frame.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/replay_values.h"
+#include "interaction/tool_endings.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -249,7 +250,7 @@ void BuildDraggedFigure(CanvasSession& session) {
       return;
   }
   AddShape(session.CurrentDrawing, std::move(shape));
-  TakeSnapshot(session);
+  FinishChange(session);
 }
 
 }  // namespace vz

@@ -12,6 +12,7 @@
 #include "interaction/measure_press.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/scissors_tool.h"
+#include "interaction/tool_endings.h"
 #include "interaction/transform_tools.h"
 #include "render/drawing_surface.h"
 #include "render/grid.h"
@@ -319,7 +320,7 @@ void CommitDrag(CanvasSession& session) {
     links.Visited.clear();
     UpdateDependents(d, d.Shapes[index], links);
   }
-  TakeSnapshot(session);
+  FinishDrag(session);
   RedrawCanvas(session);
   EndDrag(st, session.Surface);
 }
@@ -337,7 +338,6 @@ void EndInterruptedDrag(CanvasSession& session, int button, int shift) {
   if (drag == nullptr) return;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   if (drag->Release != nullptr) drag->Release(session, button, shift, session.State.DragPoint);
-  if (drag->ReleaseModifies) session.Modified = true;
   // Whatever the release left behind, the next event starts afresh.
   if (session.State.DragMode == mode) EndDrag(session.State, session.Surface);
   // What lies under the point the drag ended at, as the hover step after a
@@ -361,10 +361,7 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   }
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
-  if (drag != nullptr) {
-    if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
-    if (drag->ReleaseModifies) session.Modified = true;
-  }
+  if (drag != nullptr && drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
   ClearEndedDesignation(session);
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
