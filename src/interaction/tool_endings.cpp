@@ -10,6 +10,12 @@ void FinishChange(CanvasSession& session) {
   session.Modified = true;
 }
 
+void FinishDrag(CanvasSession& session) {
+  const History& history = session.UndoHistory;
+  if (session.CurrentDrawing == history.Snapshots[history.HistoryPos]) return;
+  FinishChange(session);
+}
+
 void RefuseTarget(CanvasSession& session, int message) {
   if (session.MessageHost != nullptr) ShowMessage(*session.MessageHost, session.Language, message);
   EraseHoverMarkers(session);
