@@ -13,7 +13,7 @@
 #include "app/render_setup.h"
 #include "geometry/coordinate.h"
 #include "interaction/figure_builders.h"
-#include "interaction/log_lines.h"
+#include "model/action_log.h"
 #include "platform/qt_surface.h"
 
 namespace vz {
@@ -30,9 +30,12 @@ std::string TenThousandLines() {
   for (int drag = 0; drag < 100; ++drag) {
     const int tool = tools[drag % 3];
     const double x = -15 + (drag % 10) * 3, y = -12 + (drag / 10) * 2.5;
-    log += PressLine(tool, 1, 0, x, y, tool == 45 ? "6" : "");
-    for (int m = 1; m <= 98; ++m) log += MoveLine(1, 0, x + m * 0.02, y + m * 0.015);
-    log += ReleaseLine(tool, 1, 0, x + 1.96, y + 1.47, tool == 45 ? "6" : "");
+    const std::optional<double> sides = tool == 45 ? std::optional<double>(6) : std::nullopt;
+    const auto at = [](double v) { return static_cast<float>(v); };
+    log += FormatLogLine(LogPress{std::int16_t(tool), 1, 0, at(x), at(y), sides});
+    for (int m = 1; m <= 98; ++m)
+      log += FormatLogLine(LogMove{1, 0, at(x + m * 0.02), at(y + m * 0.015)});
+    log += FormatLogLine(LogRelease{std::int16_t(tool), 1, 0, at(x + 1.96), at(y + 1.47), sides});
   }
   return log;
 }
@@ -85,8 +88,8 @@ void BM_TimedStepOverThousandShapes(benchmark::State& state) {
   app::EnsureGuiApplication();
   Player p(true);
   p.session.CurrentDrawing = ThousandShapes();
-  std::string log = PressLine(44, 1, 0, 0, 0, "");
-  for (int m = 1; m <= 200; ++m) log += MoveLine(1, 0, m * 0.01, 0);
+  std::string log = FormatLogLine(LogPress{44, 1, 0, 0, 0, std::nullopt});
+  for (int m = 1; m <= 200; ++m) log += FormatLogLine(LogMove{1, 0, float(m * 0.01), 0});
   p.session.ActionLog = log;
   SplitPlaybackLines(p.session, p.animation);
   p.session.AnimationState = kAnimationPlaying;

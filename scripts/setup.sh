@@ -24,6 +24,9 @@ packages=(
   libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35 shared-mime-info
   # The browser build (scripts/build-web.sh) and node to run its tests.
   emscripten binaryen nodejs
+  # libc's internal functions get their names only from its detached debug
+  # symbols; without them a leak suppression by function name cannot match.
+  libc6-dbg
 )
 
 missing=()

@@ -1,165 +1,96 @@
 // The replay of each action letter.
 #include "animation/play_line.h"
 
-#include <cmath>
-
-#include "animation/log_reading.h"
 #include "interaction/palettes.h"
 #include "interaction/pointer_machine.h"
 #include "interaction/text_commit.h"
 #include "interaction/tool_buttons.h"
+#include "model/action_log.h"
+#include "model/log_numbers.h"
 
 namespace vz {
 
 namespace {
-
-constexpr std::string_view kPointerSeparators = ",*";
-constexpr std::string_view kTextSeparator = "*";
-
-// Reads the leading numeric fields; false when one of them is missing.
-template <std::size_t N>
-bool ReadNumbers(LogFields& fields, double (&values)[N]) {
-  for (double& v : values)
-    if (!fields.NextNumber(v)) return false;
-  return true;
-}
-
-float Coordinate(double value) {
-  // Beyond what a float holds the point is nonsense; keep it finite.
-  constexpr double kFarAway = 1e30;
-  return static_cast<float>(std::fabs(value) > kFarAway ? std::copysign(kFarAway, value) : value);
-}
 
 void ApplyPaletteEffect(CanvasSession& session, const PaletteEffect& effect) {
   if (effect.SetsTool) session.State.Tool = effect.Tool;
   if (effect.HelpText > 0 && session.Hooks.ShowHelp) session.Hooks.ShowHelp(effect.HelpText);
 }
 
-bool PlayColour(CanvasSession& session, const Animation& animation, LogFields& fields) {
-  double v[6];
-  if (!ReadNumbers(fields, v)) return false;
-  const int index = LogInt16(v[0]);
-  const float x = Coordinate(v[3]);
-  const float y = Coordinate(v[4]);
-  const Color recorded = LogColour(v[5]);
-  session.Palette.SwatchColor = recorded;
-  Color imageColour = recorded;
-  if (index == 0 && animation.PaletteImageColour) imageColour = animation.PaletteImageColour(x, y);
-  ApplyPaletteEffect(session, PalettePress(session.Palette, index, LogInt16(v[1]), LogInt16(v[2]),
-                                           x, y, imageColour, false));
-  return true;
-}
+// Each recorded line fed back into its handler. The player of a line knows
+// whether it is the last one.
+struct LinePlayer {
+  CanvasSession& session;
+  const Animation& animation;
+  bool lastLine;
 
-bool PlayFillStyle(CanvasSession& session, LogFields& fields) {
-  double v[5];
-  if (!ReadNumbers(fields, v)) return false;
-  ApplyPaletteEffect(session,
-                     FillStylePress(session.Palette, LogInt16(v[0]), LogInt16(v[1]),
-                                    LogInt16(v[2]), Coordinate(v[3]), Coordinate(v[4]), false));
-  return true;
-}
-
-bool PlayPress(CanvasSession& session, LogFields& fields) {
-  double v[5];
-  if (!ReadNumbers(fields, v)) return false;
-  // A drag this press interrupts ends with its own tool and list value.
-  if (session.AnimationState == kAnimationPlaying)
-    EndInterruptedDrag(session, LogInt16(v[1]), LogInt16(v[2]));
-  session.State.Tool = LogInt16(v[0]);
-  double value = 0;
-  if (fields.HasMore() && fields.NextNumber(value)) {
-    session.Replay.Value = Coordinate(value);
-    session.Replay.RoundedValue = LogInt16(value);
+  void operator()(const LogPalettePress& line) const {
+    session.Palette.SwatchColor = line.Colour;
+    Color imageColour = line.Colour;
+    if (line.Index == 0 && animation.PaletteImageColour)
+      imageColour = animation.PaletteImageColour(line.X, line.Y);
+    ApplyPaletteEffect(session, PalettePress(session.Palette, line.Index, line.Button, line.Keys,
+                                             line.X, line.Y, imageColour, false));
   }
-  ReplayPress(session, LogInt16(v[1]), LogInt16(v[2]), Coordinate(v[3]), Coordinate(v[4]));
-  return true;
-}
 
-bool PlayMove(CanvasSession& session, LogFields& fields) {
-  double v[4];
-  if (!ReadNumbers(fields, v)) return false;
-  ReplayMove(session, LogInt16(v[0]), LogInt16(v[1]), Coordinate(v[2]), Coordinate(v[3]));
-  return true;
-}
+  void operator()(const LogFillStylePress& line) const {
+    ApplyPaletteEffect(session, FillStylePress(session.Palette, line.Index, line.Button,
+                                               line.Keys, line.X, line.Y, false));
+  }
 
-bool PlayRelease(CanvasSession& session, LogFields& fields, bool lastLine) {
-  double v[5];
-  if (!ReadNumbers(fields, v)) return false;
-  session.State.Tool = LogInt16(v[0]);
-  const int button = LogInt16(v[1]);
-  const int shift = LogInt16(v[2]);
-  const float x = Coordinate(v[3]);
-  const float y = Coordinate(v[4]);
-  // The recording may have stopped before the last move reached the release.
-  if (lastLine) ReplayMove(session, button, shift, x, y);
-  ReplayRelease(session, button, shift, x, y);
-  return true;
-}
+  void operator()(const LogPress& line) const {
+    // A drag this press interrupts ends with its own tool and list value.
+    if (session.AnimationState == kAnimationPlaying)
+      EndInterruptedDrag(session, line.Button, line.Keys);
+    session.State.Tool = line.Tool;
+    if (line.Value) {
+      session.Replay.Value = LogCoordinate(*line.Value);
+      session.Replay.RoundedValue = LogInt16(*line.Value);
+    }
+    ReplayPress(session, line.Button, line.Keys, line.X, line.Y);
+  }
 
-void PlayGroup(CanvasSession& session) {
-  // A hand-made log may ask for a group where none is being formed.
-  if (!session.State.TempGroupActive) return;
-  FixTemporaryGroup(session);
-}
+  void operator()(const LogMove& line) const {
+    ReplayMove(session, line.Button, line.Keys, line.X, line.Y);
+  }
 
-bool PlayText(CanvasSession& session, LogFields& fields) {
-  double v[4];
-  std::string_view text;
-  if (!ReadNumbers(fields, v) || !fields.NextText(text)) return false;
-  TextEditorBox& box = session.Editor;
-  box.FontSize = LogInt16(v[0]);
-  box.Left = Coordinate(v[1]);
-  box.Top = Coordinate(v[2]);
-  box.TextColor = LogColour(v[3]);
-  box.Text = std::string(text);
-  double index = 0;
-  if (fields.HasMore() && fields.NextNumber(index))
-    session.State.EditLabelIndex = LogInt16(index);
-  CommitText(session);
-  return true;
-}
+  void operator()(const LogRelease& line) const {
+    session.State.Tool = line.Tool;
+    // The recording may have stopped before the last move reached the release.
+    if (lastLine) ReplayMove(session, line.Button, line.Keys, line.X, line.Y);
+    ReplayRelease(session, line.Button, line.Keys, line.X, line.Y);
+  }
+
+  void operator()(const LogGroup&) const {
+    // A hand-made log may ask for a group where none is being formed.
+    if (!session.State.TempGroupActive) return;
+    FixTemporaryGroup(session);
+  }
+
+  void operator()(const LogDoubleClick&) const { ReplayDoubleClick(session); }
+
+  void operator()(const LogText& line) const {
+    TextEditorBox& box = session.Editor;
+    box.FontSize = line.Size;
+    box.Left = line.X;
+    box.Top = line.Y;
+    box.TextColor = line.Colour;
+    box.Text = line.Text;
+    if (line.LabelIndex) session.State.EditLabelIndex = *line.LabelIndex;
+    CommitText(session);
+  }
+};
 
 }  // namespace
 
 bool PlayLine(CanvasSession& session, Animation& animation, int n) {
   if (n <= 0) return false;
   bool played = false;
-  if (n < static_cast<int>(animation.PlaybackLines.size())) {
-    const std::string& line = animation.PlaybackLines[n];
-    const char letter = line.empty() ? '\0' : line[0];
-    const std::string_view rest =
-        line.size() > 2 ? std::string_view(line).substr(2) : std::string_view();
-    LogFields fields(rest, letter == 'T' ? kTextSeparator : kPointerSeparators);
-    const bool last = n >= static_cast<int>(animation.PlaybackLines.size()) - 1;
-    switch (letter) {
-      case 'C':
-        played = PlayColour(session, animation, fields);
-        break;
-      case 'S':
-        played = PlayFillStyle(session, fields);
-        break;
-      case 'D':
-        played = PlayPress(session, fields);
-        break;
-      case 'M':
-        played = PlayMove(session, fields);
-        break;
-      case 'U':
-        played = PlayRelease(session, fields, last);
-        break;
-      case 'G':
-        PlayGroup(session);
-        played = true;
-        break;
-      case 'T':
-        played = PlayText(session, fields);
-        break;
-      case 'B':
-        ReplayDoubleClick(session);
-        played = true;
-        break;
-      default:
-        break;
+  const int count = static_cast<int>(animation.PlaybackLines.size());
+  if (n < count) {
+    if (const std::optional<LogLine> line = ParseLogLine(animation.PlaybackLines[n])) {
+      std::visit(LinePlayer{session, animation, n >= count - 1}, *line);
+      played = true;
     }
   }
   if (animation.Clock != nullptr) animation.LastStepTime = animation.Clock->Now();

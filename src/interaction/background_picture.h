@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/drawing.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -26,6 +27,9 @@ struct CanvasPicture {
   // would stay across the figures as a trace of the drag. It shows again once
   // the pointer has left the picture.
   bool FrameHeldBack = false;
+  // Where the picture lay when a move of it began: a move that brought it
+  // back, or a click on it, is no change to save.
+  Segment PlacementAtPress;
 };
 
 // Fits the picture in the buffer to the canvas (natural size, or shrunk to

@@ -6,6 +6,7 @@
 
 #include "interaction/canvas_session.h"
 #include "model/pixel_mapping.h"
+#include "model/vertex_name.h"
 
 namespace vz {
 
@@ -21,15 +22,6 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
 // the topmost down: vertex names, vertices, edges, inside. Repaints the
 // vertex names it passes (grey under the pointer, black otherwise).
 HitResult HitTest(CanvasSession& session, const Vertex& point);
-
-// A vertex name "text,dx,dy": the text and its offset from the vertex,
-// numbers read leniently, a missing one reading 0.
-struct NameBox {
-  std::string Text;
-  float Dx = 0;
-  float Dy = 0;
-};
-NameBox ParseVertexName(const std::string& name);
 
 // How the canvas view rounds units to pixels for the inside tests of hits
 // and cuts.

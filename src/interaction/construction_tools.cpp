@@ -9,6 +9,7 @@
 #include "interaction/group_frame.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/replay_values.h"
+#include "interaction/tool_endings.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -83,6 +84,12 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
     ConvertWithCtrl(session);
     return;
   }
+  // The polyline button goes on with a half-drawn polygon, whose points the
+  // work shape holds; a count another tool's clicks left (the rotation
+  // centre's first click, a free cut's points) would become points at (0,0).
+  if (st.WorkShape.VertexCount != st.ClickCount ||
+      st.WorkShape.Vertices.size() != static_cast<size_t>(st.ClickCount) + 1)
+    st.ClickCount = 0;
   const float close = PixelsToUnits(session.View, kClosePixels);
   if (st.ClickCount > 0 && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()) &&
       Distance(point, st.WorkShape.Vertices[st.ClickCount]) < close)
@@ -243,7 +250,7 @@ void BuildDraggedFigure(CanvasSession& session) {
       return;
   }
   AddShape(session.CurrentDrawing, std::move(shape));
-  TakeSnapshot(session);
+  FinishChange(session);
 }
 
 }  // namespace vz

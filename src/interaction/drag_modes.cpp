@@ -33,36 +33,35 @@ bool PathFollows(CanvasSession& session, int button, int, const Vertex& point) {
 
 constexpr bool kHover = true;
 constexpr bool kPaused = true;
-constexpr bool kModifies = true;
 
-// Mode, hover, paused by the frame tool, move, release, release modifies.
+// Mode, hover, paused by the frame tool, move, release.
 constexpr DragModeHandlers kRows[] = {
-    {kDragNone, kHover, false, nullptr, ShowPressedMarkers, false},
-    {kDragMoveShape, false, false, DragShapeMove, Commit, kModifies},
-    {kDragRotateShape, false, false, DragShapeTurn, Commit, kModifies},
-    {kDragVerticalShear, false, false, DragShapeShear, Commit, kModifies},
-    {kDragHorizontalShear, false, false, DragShapeShear, Commit, kModifies},
-    {kDragUniformScale, false, false, DragShapeScale, Commit, kModifies},
-    {kDragVerticalScale, false, false, DragShapeScale, Commit, kModifies},
-    {kDragHorizontalScale, false, false, DragShapeScale, Commit, kModifies},
-    {kDragRubberBand, kHover, false, BandFollows, BandEnds, kModifies},
+    {kDragNone, kHover, false, nullptr, ShowPressedMarkers},
+    {kDragMoveShape, false, false, DragShapeMove, Commit},
+    {kDragRotateShape, false, false, DragShapeTurn, Commit},
+    {kDragVerticalShear, false, false, DragShapeShear, Commit},
+    {kDragHorizontalShear, false, false, DragShapeShear, Commit},
+    {kDragUniformScale, false, false, DragShapeScale, Commit},
+    {kDragVerticalScale, false, false, DragShapeScale, Commit},
+    {kDragHorizontalScale, false, false, DragShapeScale, Commit},
+    {kDragRubberBand, kHover, false, BandFollows, BandEnds},
     // The path tools wait for their next press: the release does nothing.
-    {kDragPath, kHover, false, PathFollows, nullptr, false},
-    {kDragLabel, false, kPaused, DragLabelBox, ReleaseLabelBox, false},
-    {kDragEdge, false, false, DragEdge, Commit, kModifies},
-    {kDragObliqueScale, false, false, DragShapeScale, Commit, kModifies},
-    {kDragPicture, false, kPaused, DragPicture, ReleasePicture, kModifies},
-    {kDragPictureScale, false, kPaused, DragPictureScale, ReleasePictureScale, kModifies},
-    {kDragVertexName, false, kPaused, DragNameBox, ReleaseNameBox, false},
-    {kDragVertex, false, false, DragVertex, ReleaseVertex, kModifies},
-    {kDragGroupMove, false, false, DragGroupMove, ReleaseGroup, kModifies},
-    {kDragGroupRotate, false, false, DragGroupTurn, ReleaseGroup, kModifies},
-    {kDragGroupVerticalShear, false, false, DragGroupShear, ReleaseGroupTransform, kModifies},
-    {kDragGroupHorizontalShear, false, false, DragGroupShear, ReleaseGroupTransform, kModifies},
-    {kDragGroupUniformScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
-    {kDragGroupVerticalScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
-    {kDragGroupHorizontalScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
-    {kDragGroupObliqueScale, false, false, DragGroupScale, ReleaseGroupTransform, kModifies},
+    {kDragPath, kHover, false, PathFollows, nullptr},
+    {kDragLabel, false, kPaused, DragLabelBox, ReleaseLabelBox},
+    {kDragEdge, false, false, DragEdge, Commit},
+    {kDragObliqueScale, false, false, DragShapeScale, Commit},
+    {kDragPicture, false, kPaused, DragPicture, ReleasePicture},
+    {kDragPictureScale, false, kPaused, DragPictureScale, ReleasePictureScale},
+    {kDragVertexName, false, kPaused, DragNameBox, ReleaseNameBox},
+    {kDragVertex, false, false, DragVertex, ReleaseVertex},
+    {kDragGroupMove, false, false, DragGroupMove, ReleaseGroup},
+    {kDragGroupRotate, false, false, DragGroupTurn, ReleaseGroup},
+    {kDragGroupVerticalShear, false, false, DragGroupShear, ReleaseGroupTransform},
+    {kDragGroupHorizontalShear, false, false, DragGroupShear, ReleaseGroupTransform},
+    {kDragGroupUniformScale, false, false, DragGroupScale, ReleaseGroupTransform},
+    {kDragGroupVerticalScale, false, false, DragGroupScale, ReleaseGroupTransform},
+    {kDragGroupHorizontalScale, false, false, DragGroupScale, ReleaseGroupTransform},
+    {kDragGroupObliqueScale, false, false, DragGroupScale, ReleaseGroupTransform},
 };
 
 }  // namespace

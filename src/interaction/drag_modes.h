@@ -25,8 +25,9 @@ struct DragModeHandlers {
   // tool.
   bool PausedByFrameTool;
   DragMoveHandler Move;        // null: moves do nothing more
-  DragReleaseHandler Release;  // null: the release does nothing more
-  bool ReleaseModifies;        // the release marks the pattern changed
+  // Null: the release does nothing more. A release that changes the pattern
+  // marks it changed itself, and only when something did change.
+  DragReleaseHandler Release;
 };
 
 // The row of a drag mode; null for a code no press sets, whose moves and

@@ -207,7 +207,7 @@ void ReleaseGroup(CanvasSession& session, int, int, const Vertex&) {
   CanvasState& st = session.State;
   // The copies a group copy dragged away stay together.
   if (st.Tool == kToolCopy) AddGroup(session.CurrentDrawing, st.ActiveGroup);
-  TakeSnapshot(session);
+  FinishDrag(session);
   RedrawCanvas(session);
   st.Hit.LabelIndex = 0;
   ResetCanvasState(st, session.Surface);

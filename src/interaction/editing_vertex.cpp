@@ -120,7 +120,7 @@ bool DragVertex(CanvasSession& session, int, int, const Vertex& point) {
 
 void ReleaseVertex(CanvasSession& session, int, int, const Vertex&) {
   RunDoubleClickHandler(session);
-  TakeSnapshot(session);
+  FinishDrag(session);
 }
 
 }  // namespace vz

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "interaction/log_lines.h"
+#include "model/action_log.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -46,9 +46,8 @@ PaletteEffect PalettePress(PaletteState& palette, int index, int button, int shi
     }
   }
   if (recording)
-    effect.LogLine = StripLogLine("C," + LogNumber(index) + "," + LogNumber(button) + "," +
-                                  LogNumber(shift) + "," + LogNumber(x) + "," + LogNumber(y) + "," +
-                                  LogNumber(palette.CurrentColor) + ",;");
+    effect.LogLine = FormatLogLine(LogPalettePress{static_cast<std::int16_t>(index), button, shift,
+                                                   x, y, palette.CurrentColor});
   return effect;
 }
 
@@ -88,9 +87,8 @@ PaletteEffect FillStylePress(PaletteState& palette, int index, int button, int s
   effect.SetsTool = true;
   effect.Tool = kToolFillStyle;
   if (recording)
-    effect.LogLine =
-        StripLogLine("S," + LogNumber(index) + "," + LogNumber(button) + "," + LogNumber(shift) +
-                     "," + LogNumber(x) + "," + LogNumber(y) + ",;");
+    effect.LogLine = FormatLogLine(
+        LogFillStylePress{static_cast<std::int16_t>(index), button, shift, x, y});
   return effect;
 }
 

@@ -32,6 +32,7 @@ void PlacePicture(CanvasSession& session) {
 }
 
 void BeginPictureMove(CanvasSession& session, const Vertex& point) {
+  session.Picture.PlacementAtPress = session.PicturePlacement;
   session.State.DragStart = point;
   session.State.DragMode = kDragPicture;
 }
@@ -46,6 +47,10 @@ bool DragPicture(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleasePicture(CanvasSession& session, int, int, const Vertex&) { PlacePicture(session); }
+void ReleasePicture(CanvasSession& session, int, int, const Vertex&) {
+  // The place is saved with the pattern; the undo history keeps drawings only.
+  if (session.PicturePlacement != session.Picture.PlacementAtPress) session.Modified = true;
+  PlacePicture(session);
+}
 
 }  // namespace vz

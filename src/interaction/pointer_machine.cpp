@@ -8,11 +8,12 @@
 #include "interaction/construction_tools.h"
 #include "interaction/drag_modes.h"
 #include "interaction/hover_markers.h"
-#include "interaction/log_lines.h"
 #include "interaction/measure_press.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/scissors_tool.h"
+#include "interaction/tool_endings.h"
 #include "interaction/transform_tools.h"
+#include "model/action_log.h"
 #include "render/drawing_surface.h"
 #include "render/grid.h"
 
@@ -60,20 +61,20 @@ SnappedPoint Normalise(const CanvasSession& s, float x, float y, bool clamp) {
   return {MakePoint(x, y), 0};
 }
 
-std::string PressExtra(const CanvasSession& s) {
+std::optional<double> PressExtra(const CanvasSession& s) {
   switch (s.State.Tool) {
     case kToolText:
-      return LogNumber(TextFontSize(s.Lists));
+      return TextFontSize(s.Lists);
     case kToolRotate:
-      return LogNumber(s.Lists.Angles.TopIndex);
+      return s.Lists.Angles.TopIndex;
     case kToolLineStyle:
-      return LogNumber(s.Palette.CurrentLineWidth);
+      return s.Palette.CurrentLineWidth;
     case kToolScissors:
-      return LogNumber(s.Lists.Cuts.TopIndex);
+      return s.Lists.Cuts.TopIndex;
     case kToolRegularPolygon:
-      return LogNumber(RegularPolygonSides(s.Lists));
+      return RegularPolygonSides(s.Lists);
     default:
-      return {};
+      return std::nullopt;
   }
 }
 
@@ -244,8 +245,8 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
     st.PreviousTool = st.Tool;
   }
   if (source == Source::User)
-    AppendLogLine(session, PressLine(st.Tool, button, shift, snapped.Point.X, snapped.Point.Y,
-                                     PressExtra(session)));
+    AppendLogLine(session, FormatLogLine(LogPress{st.Tool, button, shift, snapped.Point.X,
+                                                  snapped.Point.Y, PressExtra(session)}));
 
   if (st.Hit.GroupIndex > 0 && !st.TempGroupActive &&
       (st.Hit.LabelIndex > 0 || (st.Hit.ShapeIndex > 0 && button == kButtonLeft)))
@@ -266,7 +267,7 @@ void Move(CanvasSession& session, Source source, int button, int shift, float x,
   SnappedPoint p = Normalise(session, x, y, true);
   st.DragPoint = p.Point;
   if (source == Source::User && st.DragMode != kDragNone)
-    AppendLogLine(session, MoveLine(button, shift, p.Point.X, p.Point.Y));
+    AppendLogLine(session, FormatLogLine(LogMove{button, shift, p.Point.X, p.Point.Y}));
   MarkerUpkeep(session, p);
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
@@ -319,7 +320,7 @@ void CommitDrag(CanvasSession& session) {
     links.Visited.clear();
     UpdateDependents(d, d.Shapes[index], links);
   }
-  TakeSnapshot(session);
+  FinishDrag(session);
   RedrawCanvas(session);
   EndDrag(st, session.Surface);
 }
@@ -337,7 +338,6 @@ void EndInterruptedDrag(CanvasSession& session, int button, int shift) {
   if (drag == nullptr) return;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   if (drag->Release != nullptr) drag->Release(session, button, shift, session.State.DragPoint);
-  if (drag->ReleaseModifies) session.Modified = true;
   // Whatever the release left behind, the next event starts afresh.
   if (session.State.DragMode == mode) EndDrag(session.State, session.Surface);
   // What lies under the point the drag ended at, as the hover step after a
@@ -355,16 +355,14 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   const SnappedPoint p = Normalise(session, x, y, true);
   if (source == Source::User) {
-    std::string extra;
-    if (st.Tool == kToolRegularPolygon) extra = LogNumber(RegularPolygonSides(session.Lists));
-    AppendLogLine(session, ReleaseLine(st.Tool, button, shift, p.Point.X, p.Point.Y, extra));
+    std::optional<double> sides;
+    if (st.Tool == kToolRegularPolygon) sides = RegularPolygonSides(session.Lists);
+    AppendLogLine(session,
+                  FormatLogLine(LogRelease{st.Tool, button, shift, p.Point.X, p.Point.Y, sides}));
   }
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
-  if (drag != nullptr) {
-    if (drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
-    if (drag->ReleaseModifies) session.Modified = true;
-  }
+  if (drag != nullptr && drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
   ClearEndedDesignation(session);
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
@@ -377,7 +375,7 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
 void DoubleClick(CanvasSession& session, Source source) {
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
-  if (source == Source::User) AppendLogLine(session, "B,1;");
+  if (source == Source::User) AppendLogLine(session, FormatLogLine(LogDoubleClick{}));
   EndInterruptedDrag(session, kButtonLeft, 0);
   CanvasState& st = session.State;
   if (session.Surface != nullptr) {

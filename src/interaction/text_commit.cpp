@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interaction/log_lines.h"
 #include "interaction/text_separators.h"
+#include "model/action_log.h"
+#include "model/vertex_name.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -67,7 +68,7 @@ void CommitText(CanvasSession& session, bool dragChanged) {
     if (Shape* shape = ShapeAtIndex(d, st.FirstShapeIndex)) {
       if (st.NamingVertex < static_cast<int>(shape->Vertices.size())) {
         Vertex& v = shape->Vertices[st.NamingVertex];
-        v.Name = label.Text + "," + LogNumber(box.Left - v.X) + "," + LogNumber(box.Top - v.Y);
+        v.Name = VertexNameText(label.Text, box.Left - v.X, box.Top - v.Y);
         v.Aux = label.FontSize;
         changed = true;
       }
@@ -92,8 +93,8 @@ void CommitText(CanvasSession& session, bool dragChanged) {
   if (session.AnimationState == kAnimationIdle && session.Hooks.PlaybackTimer)
     session.Hooks.PlaybackTimer(false);
   if (session.AnimationState == kAnimationRecording)
-    AppendLogLine(session, TextLine(label.FontSize, label.Left, label.Top, label.Color, label.Text,
-                                    recordedIndex));
+    AppendLogLine(session, FormatLogLine(LogText{label.FontSize, label.Left, label.Top, label.Color,
+                                                 label.Text, recordedIndex}));
   if (session.AnimationState == kAnimationPlaying && session.Hooks.PlaybackTimer)
     session.Hooks.PlaybackTimer(true);
 

@@ -2,11 +2,11 @@
 // a vertex name (mode 22).
 #include "geometry/coordinate.h"
 #include "geometry/transform.h"
-#include "interaction/log_lines.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/replay_values.h"
 #include "interaction/text_commit.h"
 #include "interaction/text_editor.h"
+#include "model/vertex_name.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -114,7 +114,7 @@ void ReleaseNameBox(CanvasSession& session, int, int, const Vertex&) {
   if (Shape* shape = ShapeAtIndex(session.CurrentDrawing, st.Hit.ShapeIndex);
       shape != nullptr && st.Hit.NameIndex >= 1 && st.Hit.NameIndex <= PointCount(*shape)) {
     Vertex& v = shape->Vertices[st.Hit.NameIndex];
-    v.Name = box.Text + "," + LogNumber(box.Left - v.X) + "," + LogNumber(box.Top - v.Y);
+    v.Name = VertexNameText(box.Text, box.Left - v.X, box.Top - v.Y);
     moved = box.Left != st.Pivot.X || box.Top != st.Pivot.Y;
   }
   // The commit that follows writes the text line of the drag; with the box

@@ -2,6 +2,7 @@
 #include "interaction/tool_buttons.h"
 
 #include "interaction/hover_markers.h"
+#include "model/action_log.h"
 #include "model/drawing.h"
 #include "render/drawing_surface.h"
 
@@ -65,7 +66,7 @@ void CycleGrid(CanvasSession& session) {
 }  // namespace
 
 void FixTemporaryGroup(CanvasSession& session) {
-  AppendLogLine(session, "G,1;");
+  AppendLogLine(session, FormatLogLine(LogGroup{}));
   SetCanvasLineStyle(session, kLineSolid);
   if (AddGroup(session.CurrentDrawing, session.State.ActiveGroup) > 0) {
     TakeSnapshot(session);

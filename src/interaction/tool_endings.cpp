@@ -11,6 +11,12 @@ void FinishChange(CanvasSession& session) {
   session.Modified = true;
 }
 
+void FinishDrag(CanvasSession& session) {
+  const History& history = session.UndoHistory;
+  if (session.CurrentDrawing == history.Snapshots[history.HistoryPos]) return;
+  FinishChange(session);
+}
+
 void RefuseTarget(CanvasSession& session, MessageNumber message) {
   ShowMessage(VoiceOf(session), message);
   EraseHoverMarkers(session);

@@ -11,6 +11,13 @@ namespace vz {
 // the exit, whichever tool made it.
 void FinishChange(CanvasSession& session);
 
+// The end of a drag that changes the drawing as it goes (moves, turns,
+// scales, shears, vertex and group drags). The newest undo snapshot is the
+// drawing the press found; a drag that left it so (a click that moved
+// nothing, on a shape or on empty canvas) is no change to save and no step
+// to undo.
+void FinishDrag(CanvasSession& session);
+
 // The numbered message (its table gives the exclamation icon and the OK
 // button), then the canvas state back to idle. The hover markers are erased
 // first: no redraw follows that would wipe them.

@@ -249,7 +249,7 @@ bool DragGroupScale(CanvasSession& session, int, int shift, const Vertex& point)
 }
 
 void ReleaseGroupTransform(CanvasSession& session, int, int, const Vertex&) {
-  TakeSnapshot(session);
+  FinishDrag(session);
   RedrawCanvas(session);
   ResetCanvasState(session.State, session.Surface);
 }

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "interaction/log_lines.h"
+#include "model/lenient_number.h"
+#include "model/log_numbers.h"
 
 namespace vz::test {
 namespace {

@@ -14,6 +14,8 @@ namespace vz::test {
 namespace {
 
 constexpr float kPixel = 1.0f / 25;
+constexpr int kScissorsButton = 9;
+constexpr int kRotationCentreButton = 27;
 
 using ConstructionTest = CanvasTest;
 
@@ -289,6 +291,43 @@ TEST_F(ConstructionTest, CtrlClickConvertsBetweenPolygonAndPolyline) {
     EXPECT_EQ(session.UndoHistory.HistoryPos, 1);  // a snapshot even without a change
     EXPECT_EQ(state().Tool, kToolNone);
     EXPECT_EQ(state().ClickCount, 0);
+  }
+}
+
+// The polyline button keeps a half-drawn polygon going; a count that another
+// tool's clicks left behind is no path, and must not become points.
+TEST_F(ConstructionTest, PolylineButtonContinuesOnlyAPathOfItsOwn) {
+  struct Case {
+    const char* Name;
+    int Button;
+    std::pair<float, float> Click;  // with that button, before the polyline button
+    std::vector<std::pair<float, float>> Expected;
+  };
+  // A box at (0,0)..(4,4); the polyline is clicked at (-10,-8), (-6,-8) and
+  // ended by a double click at (-6,-4).
+  // clang-format off
+  const Case cases[] = {
+      {"rotation centre's first click", kRotationCentreButton, {2, 2},
+       {{-10, -8}, {-6, -8}, {-6, -4}}},
+      {"a free cut's point", kScissorsButton, {-12, 6}, {{-10, -8}, {-6, -8}, {-6, -4}}},
+      {"a polygon's point", kPolygonButton, {-12, 6},
+       {{-12, 6}, {-10, -8}, {-6, -8}, {-6, -4}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    session.CurrentDrawing = MakeBlankDrawing();
+    ResetCanvasState(state(), &surface);
+    AddShape(session.CurrentDrawing, MakeRectangle(MakePoint(0, 0), MakePoint(4, 4), 0xFF));
+    SelectTool(session, c.Button);
+    Click(c.Click.first, c.Click.second);
+    SelectTool(session, kPolylineButton);
+    Click(-10, -8);
+    Click(-6, -8);
+    DoubleClick(-6, -4);
+    ASSERT_EQ(drawing().ShapeCount, 2);
+    EXPECT_EQ(Points(lastShape()), c.Expected);
+    EXPECT_EQ(lastShape().Kind, kPolyline);
   }
 }
 

@@ -156,14 +156,43 @@ TEST_F(PointerDragTest, GroupedShapeMovesAndTurnsTheWholeGroup) {
   EXPECT_FALSE(state().TempGroupActive);
 }
 
-TEST_F(PointerDragTest, PressOnEmptyCanvasMovesNothingButCountsAsAChange) {
-  AddBox();
-  const Drawing before = drawing();
-  const int historyBefore = session.UndoHistory.HistoryPos;
-  DragWith(kButtonLeft, 10, 10, 12, 11);
-  EXPECT_EQ(drawing(), before);
-  EXPECT_EQ(session.UndoHistory.HistoryPos, historyBefore + 1);
-  EXPECT_TRUE(session.Modified);
+// The modified flag says whether the drawing differs from what was opened
+// or saved: a release that leaves the drawing as the press found it is no
+// change to save and no step to undo.
+TEST_F(PointerDragTest, ReleasesThatChangeNothingAreNoChange) {
+  struct Case {
+    const char* Name;
+    int Tool;
+    std::pair<float, float> From, To;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"click on empty canvas", kToolNone, {10, 10}, {10, 10}},
+      {"drag on empty canvas", kToolNone, {10, 10}, {12, 11}},
+      {"click on a shape", kToolNone, {1, 1}, {1, 1}},
+      {"click on a vertex", kToolNone, {4, 3}, {4, 3}},
+      {"frame around nothing", kToolFrame, {8, 8}, {12, 10}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    session.CurrentDrawing = MakeBlankDrawing();
+    AddBox();
+    ResetHistory(session.UndoHistory, session.CurrentDrawing);  // as opened
+    session.Modified = false;
+    const Drawing before = drawing();
+    state().Tool = c.Tool;
+    if (c.From == c.To) {
+      Press(c.From.first, c.From.second);
+      Release(c.To.first, c.To.second);
+    } else {
+      DragWith(kButtonLeft, c.From.first, c.From.second, c.To.first, c.To.second);
+    }
+    EXPECT_EQ(drawing(), before);
+    EXPECT_EQ(session.UndoHistory.HistoryPos, 0);
+    EXPECT_FALSE(session.Modified);
+    EXPECT_EQ(state().DragMode, kDragNone);
+  }
 }
 
 TEST_F(PointerDragTest, DoubleClickTogglesTheMarksOfAShape) {

@@ -42,6 +42,22 @@ TEST_F(PictureDragTest, DraggingThePictureMovesItAndMarksThePattern) {
   EXPECT_EQ(paints.back().Units, (std::vector<float>{-2, 0, 8, -4}));
 }
 
+// The picture's place is saved with the pattern, so only a drag that moved or
+// resized it is a change to save.
+TEST_F(PictureDragTest, ClickOnThePictureIsNoChange) {
+  for (const ToolCode tool : {kToolNone, kToolUniformScale}) {
+    SCOPED_TRACE(tool);
+    session.Modified = false;
+    session.State.Tool = tool;
+    const Segment before = session.PicturePlacement;
+    Press(1, 1);
+    ASSERT_NE(session.State.DragMode, kDragNone);
+    Release(1, 1);
+    EXPECT_EQ(session.PicturePlacement, before);
+    EXPECT_FALSE(session.Modified);
+  }
+}
+
 TEST_F(PictureDragTest, DraggingAwayFromTheCornerToTwiceTheDistanceDoublesTheScale) {
   session.State.Tool = kToolUniformScale;
   Press(0, 0);  // the corner is at (-4, 2)

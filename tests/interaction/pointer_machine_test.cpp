@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "canvas_fixture.h"
 #include "geometry/coordinate.h"
@@ -283,18 +282,17 @@ TEST_F(PointerMachineTest, LinkedShapesFollowWithTheirOutlinesToggledInXor) {
   EXPECT_FLOAT_EQ(session.CurrentDrawing.Shapes[2].Vertices[1].X, 1.5f);
 }
 
-TEST_F(PointerMachineTest, ReleaseMarksThePatternChangedForTheDragsThatChangeIt) {
-  // Modes 1 to 8, 11, 12, 41 and 101 to 108 set the flag, and so do the
-  // picture's move and resize (20, 21), which the saved file records; 0, 9,
-  // 10, 22 and codes no press sets leave it alone.
-  const std::set<int> changing = {1,  2,  3,  4,   5,   6,   7,   8,   11,  12,  20,
-                                  21, 41, 101, 102, 103, 104, 105, 106, 107, 108};
+TEST_F(PointerMachineTest, ReleaseThatChangedNothingLeavesTheFlagAndTheHistory) {
+  // Whatever the drag mode, a release with the drawing and the picture as the
+  // press found them is no change to save and no step to undo.
   for (int mode = 0; mode <= 120; ++mode) {
     session.Modified = false;
+    session.PicturePlacement = Segment{};  // a picture release records its placement
     state().DragMode = static_cast<DragModeCode>(mode);
     state().Tool = kToolFrame;  // a rubber band selects rather than builds
     Release(1, 1);
-    EXPECT_EQ(session.Modified, changing.count(mode) == 1) << "mode " << mode;
+    EXPECT_FALSE(session.Modified) << "mode " << mode;
+    EXPECT_EQ(session.UndoHistory.HistoryPos, 0) << "mode " << mode;
     ResetCanvasState(state(), &surface);
   }
 }

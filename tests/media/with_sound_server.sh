@@ -52,4 +52,15 @@ if [ "$MODE" = sound ]; then
   [ -S "$WORK/run/pulse-native" ] || { echo "FAIL: PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
 fi
 
-"$@"
+# LeakSanitizer's own thread tracer now and then crashes while the media
+# libraries' threads wind down at exit ("Tracer caught signal 11"). That is
+# the checker failing, not a leak found, so such a run is made once more; a
+# leak it reports, or any other failure, stands.
+"$@" 2>&1 | tee "$WORK/run.log"
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$WORK/run.log"; then
+  echo "LeakSanitizer's tracer failed; running once more"
+  "$@"
+  status=$?
+fi
+exit "$status"
