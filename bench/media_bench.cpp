@@ -78,4 +78,26 @@ void BM_ListenToFirstSoundCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ListenToFirstSoundCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first tune after start-up as the window has it: the window starts
+// reading the sound font two seconds after it is built, and the child
+// presses the listen button three seconds after that.
+void BM_ListenToFirstSoundAfterPreload(benchmark::State& state) {
+  double buttonMs = 0;
+  for (auto _ : state) {
+    auto synth = std::make_unique<SynthOnly>();
+    vz::MediaSession media = SessionWith(*synth);
+    synth->Midi.Preload();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (!ListenUntilHeard(media, *synth, state, buttonMs)) {
+      state.SkipWithError("no sound device");
+      return;
+    }
+  }
+  state.counters["button_ms"] = buttonMs / double(state.iterations());
+}
+BENCHMARK(BM_ListenToFirstSoundAfterPreload)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 }  // namespace
