@@ -78,9 +78,8 @@ void BM_ListenToFirstSoundCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ListenToFirstSoundCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The first tune after start-up as the window has it: the window starts
-// reading the sound font two seconds after it is built, and the child
-// presses the listen button three seconds after that.
+// The first tune when the sound font has been read in the background
+// (Preload) for three seconds before the listen button is pressed.
 void BM_ListenToFirstSoundAfterPreload(benchmark::State& state) {
   double buttonMs = 0;
   for (auto _ : state) {

@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 
 #include "platform/canvas_widget.h"
 #include "platform/command_table.h"
@@ -34,9 +32,6 @@ enum MusicButtonIndex { kStore = 0, kListen = 1, kStop = 2, kRecord = 3 };
 
 // Frame, item margins and a little air around the longest name.
 constexpr int kPopupPadding = 24;
-
-// From building the window to reading the sound font in the background.
-constexpr std::chrono::milliseconds kSoundFontDelay{2000};
 
 }  // namespace
 
@@ -99,10 +94,6 @@ MediaWiring::MediaWiring(CanvasSession& session, MediaControls controls, Command
   if (controls_.ClearButton != nullptr) {
     connect(controls_.ClearButton, &QAbstractButton::clicked, this, [this] { PatternCleared(); });
   }
-  // The sound font takes the first tune seconds to read. It is read on a
-  // thread of its own once the window has shown and opened what it was
-  // asked to open, so neither the window nor the first tune waits for it.
-  QTimer::singleShot(kSoundFontDelay, this, [this] { player_->Midi().Preload(); });
 }
 
 MediaWiring::~MediaWiring() = default;

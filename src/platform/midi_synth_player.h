@@ -1,8 +1,7 @@
 // MIDI music through FluidSynth with the General MIDI sound font of the
 // desktop. The library is loaded, and the synthesizer and its sound font are
-// made, by Preload() on a thread of their own (the window calls it once it has
-// shown) or else on the first tune, and kept; the sound device is opened with
-// the first tune and kept too.
+// made, by Preload() on a thread of their own or else on the first tune, and
+// kept; the sound device is opened with the first tune and kept too.
 #pragma once
 
 #include <atomic>
