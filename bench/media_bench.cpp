@@ -78,4 +78,25 @@ void BM_ListenToFirstSoundCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ListenToFirstSoundCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first tune when the sound font has been read in the background
+// (Preload) for three seconds before the listen button is pressed.
+void BM_ListenToFirstSoundAfterPreload(benchmark::State& state) {
+  double buttonMs = 0;
+  for (auto _ : state) {
+    auto synth = std::make_unique<SynthOnly>();
+    vz::MediaSession media = SessionWith(*synth);
+    synth->Midi.Preload();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (!ListenUntilHeard(media, *synth, state, buttonMs)) {
+      state.SkipWithError("no sound device");
+      return;
+    }
+  }
+  state.counters["button_ms"] = buttonMs / double(state.iterations());
+}
+BENCHMARK(BM_ListenToFirstSoundAfterPreload)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 #include "app/commands.h"
+#include "platform/canvas_widget.h"
 #include "platform/document_wiring.h"
 #include "platform/course_wiring.h"
 #include "platform/library_wiring.h"
@@ -31,28 +33,65 @@ namespace {
 
 // With VZKIT_STARTUP_PROBE set, the program prints the wall-clock time of the
 // first exposure of its main window (milliseconds since the epoch) and
-// quits: a script compares it with the time it launched the program.
+// quits: a script compares it with the time it launched the program. With
+// VZKIT_STARTUP_PROBE=settle it waits instead until the canvas has had no
+// large paint for a second, then prints the time that last large paint ended
+// ("drawn", for a pattern named on the command line: opened and drawn) and
+// the resident memory of that moment, and quits.
 class StartupProbe : public QObject {
  public:
-  using QObject::QObject;
+  StartupProbe(QWidget* canvas, bool settle, QObject* parent)
+      : QObject(parent), canvas_(canvas), settle_(settle) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && !reported_) {
       reported_ = true;
       // Queued so the first paint, done while handling the exposure, is over.
-      QTimer::singleShot(0, [] {
-        std::printf("first-shown %lld\n",
-                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+      QTimer::singleShot(0, this, [this] {
+        std::printf("first-shown %lld\n", Now());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        if (!settle_) {
+          QCoreApplication::exit(0);
+          return;
+        }
+        lastPaint_ = Now();
+        QTimer* idle = new QTimer(this);
+        connect(idle, &QTimer::timeout, this, [this] {
+          if (Now() - lastPaint_ < kSettledMs) return;
+          std::printf("drawn %lld\nrss-kib %ld\n", lastPaint_, ResidentKib());
+          std::fflush(stdout);
+          QCoreApplication::exit(0);
+        });
+        idle->start(50);
       });
+    } else if (event->type() == QEvent::Paint && watched == canvas_ && settle_) {
+      const QRect painted = static_cast<QPaintEvent*>(event)->rect();
+      const QSize whole = canvas_->size();
+      if (2 * painted.width() * painted.height() >= whole.width() * whole.height())
+        QTimer::singleShot(0, this, [this] { lastPaint_ = Now(); });
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  static constexpr long long kSettledMs = 1000;
+
+  static long long Now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+  static long ResidentKib() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+  }
+
+  QWidget* canvas_;
+  bool settle_;
   bool reported_ = false;
+  long long lastPaint_ = 0;
 };
 
 }  // namespace
@@ -119,8 +158,12 @@ int RunGui(int argc, char** argv) {
       });
     }
   }
-  if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr)
-    window.windowHandle()->installEventFilter(new StartupProbe(&window));
+  if (qEnvironmentVariableIsSet("VZKIT_STARTUP_PROBE") && window.windowHandle() != nullptr) {
+    auto* probe = new StartupProbe(window.Canvas(), qgetenv("VZKIT_STARTUP_PROBE") == "settle",
+                                   &window);
+    window.windowHandle()->installEventFilter(probe);
+    if (window.Canvas() != nullptr) window.Canvas()->installEventFilter(probe);
+  }
   return app.exec();
 }
 

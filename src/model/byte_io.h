@@ -90,7 +90,9 @@ class ByteWriter {
  private:
   template <class U>
   void Raw(U v) {
-    for (std::size_t i = 0; i < sizeof(U); ++i) out_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+    char bytes[sizeof(U)];
+    for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out_.append(bytes, sizeof(U));
   }
 
   std::string out_;

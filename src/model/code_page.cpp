@@ -143,6 +143,28 @@ TextCodec::~TextCodec() {
 }
 
 bool TextCodec::EncodeChar(char32_t c, std::string& bytes) const {
+  if (c < 0x80 && encoder_ == kNoHandle) {
+    bytes += static_cast<char>(c);
+    return true;
+  }
+  if (const auto found = encoded_.find(c); found != encoded_.end()) {
+    bytes.append(found->second.Bytes, found->second.Size);
+    return true;
+  }
+  const std::size_t start = bytes.size();
+  if (!ConvertChar(c, bytes)) return false;
+  // Only the code page's own forms (at most four bytes) are kept.
+  const std::size_t size = bytes.size() - start;
+  if (size <= 4) {
+    CodeBytes code{};
+    bytes.copy(code.Bytes, size, start);
+    code.Size = static_cast<unsigned char>(size);
+    encoded_.emplace(c, code);
+  }
+  return true;
+}
+
+bool TextCodec::ConvertChar(char32_t c, std::string& bytes) const {
   if (encoder_ == kNoHandle) {
     if (c < 0x80) {
       bytes += static_cast<char>(c);
@@ -196,6 +218,18 @@ std::string TextCodec::Decode(std::string_view bytes) const {
       ++pos;
       continue;
     }
+    // A double-byte code met before is looked up; one whose second byte is
+    // a digit may be the start of a four-byte code and is always converted.
+    const bool pair = pos + 1 < bytes.size() && !(bytes[pos + 1] >= '0' && bytes[pos + 1] <= '9');
+    const auto key = static_cast<std::uint16_t>(
+        pair ? (byte << 8) | static_cast<unsigned char>(bytes[pos + 1]) : 0);
+    if (pair) {
+      if (const auto found = decodedPairs_.find(key); found != decodedPairs_.end()) {
+        AppendUtf8(found->second, text);
+        pos += 2;
+        continue;
+      }
+    }
     // One character at a time: an output room of one UTF-32 unit tells how
     // many input bytes that character took.
     char* inPtr = const_cast<char*>(bytes.data() + pos);
@@ -212,9 +246,12 @@ std::string TextCodec::Decode(std::string_view bytes) const {
       // Keep the character only when it writes back to exactly these bytes;
       // otherwise reading and writing again would change the file.
       std::string again;
-      ok = !IsRawByteChar(c) && EncodeChar(c, again) && again == bytes.substr(pos, used);
+      ok = !IsRawByteChar(c) && EncodeChar(c, again) && std::string_view(again) == bytes.substr(pos, used);
     }
     if (ok) {
+      // A stateless code page decodes a complete code the same wherever it
+      // stands, so what two bytes gave once they give again.
+      if (pair && used == 2) decodedPairs_.emplace(key, c);
       AppendUtf8(c, text);
       pos += used;
     } else {
@@ -227,11 +264,19 @@ std::string TextCodec::Decode(std::string_view bytes) const {
 
 Status TextCodec::Encode(std::string_view utf8, std::string& bytes) const {
   bytes.clear();
-  bytes.reserve(utf8.size());
+  return EncodeAppend(utf8, bytes);
+}
+
+Status TextCodec::EncodeAppend(std::string_view utf8, std::string& bytes) const {
+  bytes.reserve(bytes.size() + utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-      bytes += utf8[pos++];
+      // ASCII runs are copied whole.
+      std::size_t end = pos + 1;
+      while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+      bytes.append(utf8.data() + pos, end - pos);
+      pos = end;
       continue;
     }
     char32_t c = 0;

@@ -11,6 +11,7 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +29,11 @@ struct CodePage {
 inline constexpr char32_t kRawByteBase = 0x100000;  // U+100000 + byte for undecodable bytes
 
 // Converts in both directions with one pair of iconv handles, so a whole file
-// is converted without reopening the converter for every string.
+// is converted without reopening the converter for every string. Each
+// character is converted by iconv once per codec and then taken from a
+// table: a pattern repeats the same few names (and a text its characters)
+// thousands of times, and iconv's reset-convert-flush per character cost more
+// than the rest of the encoding. A codec is used by one thread at a time.
 class TextCodec {
  public:
   explicit TextCodec(const CodePage& page);
@@ -44,9 +49,17 @@ class TextCodec {
   // UTF-8 to code-page bytes, replacing `bytes`; fails for a character the
   // code page cannot hold and for malformed UTF-8.
   Status Encode(std::string_view utf8, std::string& bytes) const;
+  // The same, appended to `bytes`; on failure `bytes` may hold part of the
+  // text behind what it held before.
+  Status EncodeAppend(std::string_view utf8, std::string& bytes) const;
 
  private:
+  struct CodeBytes {
+    char Bytes[4];
+    unsigned char Size;
+  };
   bool EncodeChar(char32_t c, std::string& bytes) const;
+  bool ConvertChar(char32_t c, std::string& bytes) const;
 
   std::string name_;
   Status usable_;
@@ -55,6 +68,10 @@ class TextCodec {
   // Where the C library decodes the code page but cannot encode it (the
   // browser's): the decoder's table read backwards, shared by all codecs.
   const std::unordered_map<char32_t, std::string>* reverse_ = nullptr;
+  // Characters converted so far and the double-byte codes read so far (lead
+  // byte << 8 | trail byte) that decode to a character writing back to them.
+  mutable std::unordered_map<char32_t, CodeBytes> encoded_;
+  mutable std::unordered_map<std::uint16_t, char32_t> decodedPairs_;
 };
 
 // Appends the UTF-8 form of a code point.

@@ -170,19 +170,26 @@ class RecordWriter {
         field);
   }
 
+  // The text is encoded straight into the output behind room for its
+  // length, which is filled in once the length is known.
   bool String(const std::string& text, const char* field) {
-    std::string bytes;
-    if (const Status encoded = codec_.Encode(text, bytes); !encoded.Ok()) {
+    std::string& buffer = out_.Buffer();
+    const std::size_t lengthAt = buffer.size();
+    out_.U16(0);
+    const std::size_t start = buffer.size();
+    if (const Status encoded = codec_.EncodeAppend(text, buffer); !encoded.Ok()) {
       return Fail(encoded.Error(), field);
     }
     const int ordinal = ordinal_++;
-    if (bytes.size() > kMaxShortString) {
-      const std::size_t prefix = PrefixLength(bytes);
-      continuations_.emplace_back(ordinal, bytes.substr(prefix));
-      bytes.resize(prefix);
+    std::size_t size = buffer.size() - start;
+    if (size > kMaxShortString) {
+      const std::size_t prefix = PrefixLength(std::string_view(buffer).substr(start, size));
+      continuations_.emplace_back(ordinal, buffer.substr(start + prefix));
+      buffer.resize(start + prefix);
+      size = prefix;
     }
-    out_.U16(static_cast<std::uint16_t>(bytes.size()));
-    out_.Bytes(bytes);
+    buffer[lengthAt] = static_cast<char>(size & 0xFF);
+    buffer[lengthAt + 1] = static_cast<char>(size >> 8);
     return true;
   }
 
@@ -378,6 +385,18 @@ bool IsAscii(const std::string& s) {
 
 Status EncodeDrawing(const Drawing& drawing, const TextCodec& codec, ByteWriter& out) {
   const std::size_t start = out.Buffer().size();
+  // Growing a large record's buffer step by step costs more in copies and
+  // fresh pages than encoding it; UTF-8 takes at least as many bytes as the
+  // code page for nearly every text, so this is room enough.
+  std::size_t room = 64;
+  for (const Shape& shape : drawing.Shapes) {
+    room += 32;
+    for (const Vertex& vertex : shape.Vertices) room += 14 + vertex.Name.size();
+  }
+  for (const ShapeGroup& group : drawing.Groups) room += 16 + 2 * group.Members.size();
+  for (const TextLabel& label : drawing.Labels) room += 32 + label.Text.size();
+  room += drawing.ActionLog.size() + drawing.NoteText.size() + drawing.MusicName.size();
+  out.Buffer().reserve(start + room);
   RecordWriter writer(codec, out);
   if (writer.Write(drawing)) return {};
   out.Buffer().resize(start);

@@ -122,6 +122,7 @@ MidiSynthPlayer::MidiSynthPlayer(std::vector<std::string> drivers, std::string s
     : drivers_(std::move(drivers)), soundFont_(std::move(soundFont)) {}
 
 MidiSynthPlayer::~MidiSynthPlayer() {
+  if (building_.valid()) building_.wait();
   // The device's thread calls into the synthesizer: it goes first.
   if (driver_ != nullptr) Fluid().delete_fluid_audio_driver(driver_);
   if (player_ != nullptr) Fluid().delete_fluid_player(player_);
@@ -129,9 +130,19 @@ MidiSynthPlayer::~MidiSynthPlayer() {
   if (settings_ != nullptr) Fluid().delete_fluid_settings(settings_);
 }
 
+void MidiSynthPlayer::Preload() {
+  if (building_.valid() || synth_ != nullptr || noSynth_) return;
+  building_ = std::async(std::launch::async, [this] { return BuildSynth(); });
+}
+
 bool MidiSynthPlayer::MakeSynth() {
-  if (synth_ != nullptr) return true;
+  if (building_.valid()) return building_.get();
+  return BuildSynth();
+}
+
+bool MidiSynthPlayer::BuildSynth() {
   if (noSynth_) return false;
+  if (synth_ != nullptr) return true;
   if (soundFont_.empty()) {
     qWarning("VZ_Kit: no General MIDI sound font found (looked for %s and others); MIDI music "
              "stays silent. Install the package fluid-soundfont-gm.",

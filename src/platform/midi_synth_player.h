@@ -1,12 +1,13 @@
 // MIDI music through FluidSynth with the General MIDI sound font of the
 // desktop. The library is loaded, and the synthesizer and its sound font are
-// made, on the first tune and kept; the sound device is opened with it and
-// kept too.
+// made, by Preload() on a thread of their own or else on the first tune, and
+// kept; the sound device is opened with the first tune and kept too.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ class MidiSynthPlayer {
   MidiSynthPlayer(const MidiSynthPlayer&) = delete;
   MidiSynthPlayer& operator=(const MidiSynthPlayer&) = delete;
 
+  // Starts reading the sound font on a background thread, so that the first
+  // tune does not wait for it; a tune played meanwhile waits for the rest.
+  // Does nothing once the synthesizer is made or being made.
+  void Preload();
+
   // Starts the file; false when there is no sound font, no sound device or
   // the file is no MIDI file. Nothing is shown to the user either way.
   bool Play(const std::string& path);
@@ -45,6 +51,7 @@ class MidiSynthPlayer {
 
  private:
   bool MakeSynth();
+  bool BuildSynth();
   bool OpenDevice();
   static int Render(void* self, int frames, int effectCount, float* effects[], int outCount,
                     float* out[]);
@@ -52,6 +59,9 @@ class MidiSynthPlayer {
   std::vector<std::string> drivers_;
   std::string soundFont_;
   bool noSynth_ = false;  // no sound font: not tried again
+  // The preload's thread; it alone touches settings_, synth_ and noSynth_
+  // until it has been waited for.
+  std::future<bool> building_;
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;
   _fluid_audio_driver_t* driver_ = nullptr;

@@ -132,6 +132,24 @@ TEST_F(WithSoundTest, ShippedTuneReachesTheSynthesizerAndStops) {
   EXPECT_FALSE(midi.Playing());
 }
 
+TEST_F(WithSoundTest, ATuneWaitsForTheSoundFontTheWindowIsReading) {
+  {
+    MidiSynthPlayer midi({"pulseaudio"});
+    midi.Preload();
+    midi.Preload();  // a second call while reading changes nothing
+    ASSERT_TRUE(midi.Play(kTune));
+    EXPECT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  }
+  {
+    // The program ends while the font is still being read.
+    MidiSynthPlayer midi({"pulseaudio"});
+    midi.Preload();
+  }
+  MidiSynthPlayer fontless({"pulseaudio"}, "");
+  fontless.Preload();
+  EXPECT_FALSE(fontless.Play(kTune));
+}
+
 TEST_F(WithSoundTest, WaveFilePlaysAndStops) {
   WriteWav(files.filePath("tone.wav"));
   DesktopMusicPlayer player;

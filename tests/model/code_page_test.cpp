@@ -83,6 +83,29 @@ TEST(CodePage, CharactersTheCodePageLacksAreAnErrorNotALoss) {
   }
 }
 
+TEST(CodePage, ACodecUsedForAWholeFileConvertsAsAFreshOneDoes) {
+  // One codec converts every string of a file and keeps what it converted;
+  // each character, met again in any order, must give the bytes a codec of
+  // its own gives, and a character the page lacks must stay an error.
+  for (const char* page : {"GB18030", "BIG5"}) {
+    TextCodec shared(CodePage{page});
+    for (int round = 0; round < 2; ++round) {
+      for (char32_t c = 0x4E00; c < 0x5200; c += 3) {
+        std::string utf8;
+        AppendUtf8(c, utf8);
+        TextCodec fresh(CodePage{page});
+        std::string expected, bytes;
+        const bool encodable = fresh.Encode(utf8, expected).Ok();
+        ASSERT_EQ(shared.Encode(utf8 + "A" + utf8, bytes).Ok(), encodable) << page << " " << utf8;
+        if (!encodable) continue;
+        EXPECT_EQ(bytes, expected + "A" + expected) << page << " " << utf8;
+        EXPECT_EQ(shared.Decode(expected + "\xFF" + expected), fresh.Decode(expected + "\xFF" + expected))
+            << page << " " << utf8;
+      }
+    }
+  }
+}
+
 TEST(CodePage, UnknownOrNonAsciiCodePagesAreRefused) {
   EXPECT_NE(TextCodec(CodePage{"NO-SUCH-PAGE"}).Usable().Error(), "");
   EXPECT_NE(TextCodec(CodePage{"UTF-16LE"}).Usable().Error(), "");
