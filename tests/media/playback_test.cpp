@@ -17,7 +17,9 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "../platform/application.h"
 #include "platform/canvas_widget.h"
@@ -148,6 +150,23 @@ TEST_F(WithSoundTest, ATuneWaitsForTheSoundFontTheWindowIsReading) {
   MidiSynthPlayer fontless({"pulseaudio"}, "");
   fontless.Preload();
   EXPECT_FALSE(fontless.Play(kTune));
+}
+
+// Starting a tune links its timer into the synthesizer that the sound
+// device's thread is rendering from; a stop unlinks it. Done over and over at
+// every point of a render period, neither may pull the list from under it.
+TEST_F(WithSoundTest, TunesStartedAndStoppedInQuickSuccessionKeepTheSoundThreadWhole) {
+  MidiSynthPlayer midi({"pulseaudio"});
+  ASSERT_TRUE(midi.Play(kTune));
+  ASSERT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  for (int round = 0; round < 200; ++round) {
+    ASSERT_TRUE(midi.Play(kTune)) << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 97 % 3000));
+    if (round % 2 == 0) midi.Stop();
+  }
+  ASSERT_TRUE(midi.Play(kTune));
+  EXPECT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  EXPECT_TRUE(midi.Playing());
 }
 
 TEST_F(WithSoundTest, WaveFilePlaysAndStops) {
