@@ -2,9 +2,13 @@
 #include "geometry/measure_table.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "geometry/coordinate.h"
 #include "geometry/float_text.h"
+#include "geometry/lesson_measures.h"
 #include "geometry/shape_metrics.h"
 
 namespace vz {
@@ -24,6 +28,9 @@ enum RowWord : int {
   kWordAreaIs = 23,
   kWordCurve = 24,
   kWordDiameterIs = 46,
+  kWordPiecesArea = 85,
+  kWordGonAngleSum = 86,
+  kWordPartOfWhole = 87,
 };
 
 bool ValidRow(int row) { return row >= 1 && row <= kMeasureRows; }
@@ -61,15 +68,81 @@ bool ClosedOutline(int kind) {
 
 enum class Outcome { Done, Failed, NeedsVertex };
 
+const Shape* RowShape(const Drawing& drawing, int index) {
+  if (index < 1 || index > drawing.ShapeCount || index >= static_cast<int>(drawing.Shapes.size()))
+    return nullptr;
+  return &drawing.Shapes[index];
+}
+
+// The shapes a row adds up: the group's members, else the one shape at the
+// row's position; nothing when one of them is gone.
+std::optional<std::vector<const Shape*>> RowPieces(const Drawing& drawing, const MeasureHit& hit) {
+  std::vector<const Shape*> pieces;
+  if (hit.Members.empty()) {
+    if (const Shape* shape = RowShape(drawing, hit.ShapeIndex)) pieces.push_back(shape);
+  } else if (AreaOfPieces(drawing, hit.Members)) {
+    for (const std::int16_t member : hit.Members)
+      if (!IsLabelMember(member)) pieces.push_back(ShapeAtIndex(drawing, FindShape(drawing, member)));
+  }
+  if (pieces.empty()) return std::nullopt;
+  return pieces;
+}
+
+template <typename AreaOf>
+double TotalArea(const std::vector<const Shape*>& pieces, AreaOf area) {
+  double total = 0;
+  for (const Shape* piece : pieces) total += area(*piece);
+  return total;
+}
+
+Outcome DescribeLesson(const Drawing& drawing, const MeasureTable& table, int kind,
+                       const MeasureHit& hit, const std::function<std::string(int)>& word,
+                       std::string& text) {
+  const auto value = [&](double v) { return FormatMeasure(v, table.Precision); };
+  switch (kind) {
+    case kMeasurePiecesArea: {
+      const auto pieces = RowPieces(drawing, hit);
+      if (!pieces) return Outcome::Failed;
+      const double area = TotalArea(*pieces, [](const Shape& s) { return double(Area(s)); });
+      text = std::to_string(pieces->size()) + word(kWordPiecesArea) + value(area);
+      return Outcome::Done;
+    }
+    case kMeasureAngleSum: {
+      const Shape* shape = RowShape(drawing, hit.ShapeIndex);
+      if (shape == nullptr) return Outcome::Failed;
+      const std::optional<AngleSum> sum = InteriorAngleSum(*shape);
+      if (!sum) return Outcome::NeedsVertex;
+      text = std::to_string(sum->Corners) + word(kWordGonAngleSum) + value(sum->Degrees) +
+             word(kWordDegree);
+      return Outcome::Done;
+    }
+    case kMeasureShare: {
+      const auto whole = RowPieces(drawing, hit);
+      const Shape* part = RowShape(drawing, hit.PartIndex);
+      if (!whole || part == nullptr) return Outcome::Failed;
+      const std::optional<std::string> share =
+          ShareText(OutlineArea(*part), TotalArea(*whole, OutlineArea), table.Precision);
+      if (!share) return Outcome::Failed;
+      text = word(kWordPartOfWhole) + *share;
+      return Outcome::Done;
+    }
+    default:
+      return Outcome::Failed;
+  }
+}
+
 Outcome Describe(const Drawing& drawing, const MeasureTexts& texts, const MeasureTable& table,
                  int kind, const MeasureHit& hit, std::string& text) {
+  const std::function<std::string(int)> word = [&](int number) {
+    return texts.UiText ? texts.UiText(number) : std::string();
+  };
+  if (kind >= kMeasurePiecesArea) return DescribeLesson(drawing, table, kind, hit, word, text);
   if (hit.ShapeIndex < 1 || hit.ShapeIndex > drawing.ShapeCount ||
       hit.ShapeIndex >= static_cast<int>(drawing.Shapes.size()))
     return Outcome::Failed;
   const Shape& s = drawing.Shapes[hit.ShapeIndex];
   const int n = s.VertexCount;
   if (n < 0 || n >= static_cast<int>(s.Vertices.size())) return Outcome::Failed;
-  const auto word = [&](int number) { return texts.UiText ? texts.UiText(number) : std::string(); };
   const auto value = [&](double v) { return FormatMeasure(v, table.Precision); };
   const auto point = [&](int i) -> const Vertex& { return s.Vertices[i]; };
 

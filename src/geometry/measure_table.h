@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/measure_texts.h"
 #include "model/drawing.h"
@@ -21,14 +22,23 @@ enum MeasureKind : std::int16_t {
   kMeasureArea = 4,
   kMeasureCurve = 5,
   kMeasureDiameter = 6,
+  kMeasurePiecesArea = 7,
+  kMeasureAngleSum = 8,
+  kMeasureShare = 9,
 };
 
 // The part of a pointer hit that a row keeps: positions, not ids, so a row
-// measures whatever figure stands at that position later.
+// measures whatever figure stands at that position later. A row on the
+// temporary group keeps its member shapes' ids instead, as the group itself
+// ends with the next click elsewhere.
 struct MeasureHit {
   std::int16_t VertexIndex = 0;
   std::int16_t EdgeIndex = 0;
   std::int16_t ShapeIndex = 0;
+  // Pieces together and the whole of a share: the group's members (shape
+  // ids, label members ignored); empty for a single shape at ShapeIndex.
+  std::vector<std::int16_t> Members;
+  std::int16_t PartIndex = 0;  // the share's part
   bool operator==(const MeasureHit&) const = default;
 };
 
@@ -55,8 +65,9 @@ void RemoveRow(MeasureTable& table, int row);
 void ClearTable(MeasureTable& table);
 
 // Computes the text of `row` from the figure the hit names. A failure
-// removes the row, except the angle at an end point of an open figure, which
-// shows message 14 and leaves removing the row to the caller.
+// removes the row, except the angle at an end point of an open figure and
+// the angle sum of a figure that is no simple polygon, which show message 14
+// and leave removing the row to the caller.
 bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
                 const MeasureHit& hit, int row);
 

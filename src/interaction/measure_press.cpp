@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kExclamationOk = 48;
 
+MeasureHit PointHit(int vertex, int edge, int shape) {
+  MeasureHit hit;
+  hit.VertexIndex = static_cast<std::int16_t>(vertex);
+  hit.EdgeIndex = static_cast<std::int16_t>(edge);
+  hit.ShapeIndex = static_cast<std::int16_t>(shape);
+  return hit;
+}
+
 bool IsAreaKind(int kind) {
   return kind == 0 || kind == 5 || kind == 6 || kind == 10 || kind == 15 || kind == 16;
 }
@@ -28,7 +36,7 @@ MeasureHit CornerForAngle(const Drawing& d, const MeasureHit& hit) {
   for (int i = ItemCount(d.ShapeCount, d.Shapes); i >= 1; --i) {
     const int v = VertexAt(point, d.Shapes[i]);
     if (v > 0 && HasAngleAt(d.Shapes[i], v))
-      return {static_cast<std::int16_t>(v), 0, static_cast<std::int16_t>(i)};
+      return PointHit(v, 0, i);
   }
   return hit;
 }
@@ -76,7 +84,7 @@ void PressMeasureTool(CanvasSession& session) {
     if (session.MessageHost != nullptr)
       ShowMessageStyled(*session.MessageHost, session.Language, message, kExclamationOk);
   } else {
-    MeasureHit measured{st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex};
+    MeasureHit measured = PointHit(st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex);
     if (kind == kMeasureAngle) measured = CornerForAngle(d, measured);
     MeasureTable& table = session.Measurements;
     const int row = AddRow(table, kind, measured);

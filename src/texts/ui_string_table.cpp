@@ -72,6 +72,11 @@ const std::vector<UiStringEntry>& UiStringTable() {
       // The courseware's auto-play button: what pressing it does.
       {66, "自动", "自動", false},
       {67, "停止", "停止", false},
+      // The rows of the lesson measurements: "4块 S=48.0", "5边形 ∠和=540.0°",
+      // "部分占整体 1/4".
+      {85, "块 S=", "塊 S=", false},
+      {86, "边形 ∠和=", "邊形 ∠和=", false},
+      {87, "部分占整体 ", "部分佔整體 ", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are

@@ -28,6 +28,9 @@ inline MeasureTexts RowWords(bool traditional, ShownMessages* shown = nullptr) {
       {23, {" 的面积 = ", " 的面積 = "}},
       {24, {"曲线 ", "曲線 "}},
       {46, {" 的直径 = ", " 的直徑 = "}},
+      {85, {"块 S=", "塊 S="}},
+      {86, {"边形 ∠和=", "邊形 ∠和="}},
+      {87, {"部分占整体 ", "部分佔整體 "}},
   };
   MeasureTexts texts;
   texts.UiText = [traditional](int number) {
