@@ -31,6 +31,12 @@ std::string MeasureKindName(int kind) {
       return "curve length";
     case kMeasureDiameter:
       return "diameter";
+    case kMeasurePiecesArea:
+      return "pieces area";
+    case kMeasureAngleSum:
+      return "angle sum";
+    case kMeasureShare:
+      return "share";
     default:
       return "";
   }

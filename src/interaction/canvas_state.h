@@ -25,6 +25,14 @@ struct HitResult {
   bool operator==(const HitResult&) const = default;
 };
 
+// The whole that tool 58's first press picked, waiting for the part: a shape
+// by position, or the temporary group's shape members by id.
+struct ShareWhole {
+  bool Picked = false;
+  std::int16_t ShapeIndex = 0;
+  std::vector<std::int16_t> Members;
+};
+
 struct CanvasState {
   ToolCode Tool = kToolNone;
   ToolCode PreviousTool = kToolNone;
@@ -67,6 +75,7 @@ struct CanvasState {
   bool CutAlongShape = false;
   float StartAngle = 0;
   float PictureScaleAtPress = 0;
+  ShareWhole PickedWhole;
 };
 
 // The snap state of a marked point: 0 a vertex or no snap, 1 a Cartesian

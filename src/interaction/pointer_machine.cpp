@@ -8,6 +8,7 @@
 #include "interaction/construction_tools.h"
 #include "interaction/drag_modes.h"
 #include "interaction/hover_markers.h"
+#include "interaction/lesson_measure_press.h"
 #include "interaction/measure_press.h"
 #include "interaction/editing_handlers.h"
 #include "interaction/scissors_tool.h"
@@ -73,6 +74,8 @@ std::optional<double> PressExtra(const CanvasSession& s) {
       return s.Lists.Cuts.TopIndex;
     case kToolRegularPolygon:
       return RegularPolygonSides(s.Lists);
+    case kToolMeasureShare:
+      return ShareClickForPress(s);
     default:
       return std::nullopt;
   }
@@ -167,6 +170,15 @@ void DispatchPress(CanvasSession& session, int button, int shift, const Vertex& 
     case kToolMeasureCircle:
       PressMeasureTool(session);
       break;
+    case kToolMeasurePiecesArea:
+      PressPiecesAreaTool(session);
+      break;
+    case kToolMeasureAngleSum:
+      PressAngleSumTool(session);
+      break;
+    case kToolMeasureShare:
+      PressShareTool(session);
+      break;
     default:
       break;  // 382 among them: the canvas ignores the press
   }
@@ -244,6 +256,8 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   } else {
     st.PreviousTool = st.Tool;
   }
+  // Another tool between tool 58's two presses drops the whole it picked.
+  if (st.Tool != kToolMeasureShare) st.PickedWhole = ShareWhole{};
   if (source == Source::User)
     AppendLogLine(session, FormatLogLine(LogPress{st.Tool, button, shift, snapped.Point.X,
                                                   snapped.Point.Y, PressExtra(session)}));
@@ -436,6 +450,7 @@ void OnKey(CanvasSession& session, int code) {
   constexpr int kCtrlC = 3;
   constexpr int kEscape = 27;
   if (code == kEscape) {
+    if (DropShareWhole(session)) return;
     AbandonFigure(session);
     return;
   }

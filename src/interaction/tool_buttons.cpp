@@ -196,9 +196,10 @@ void SelectMeasureTool(CanvasSession& session, ToolCode tool) {
     session.State.Tool = tool;
     return;
   }
-  if (tool < kToolMeasureSegment || tool > kToolMeasureCircle) return;
+  if (tool < kToolMeasureSegment || tool > kToolMeasureShare) return;
   session.MeasureTableShown = true;
   session.State.Tool = tool;
+  session.State.PickedWhole = ShareWhole{};
   if (tool == kToolMeasureAngle) session.State.ClickCount = 0;
 }
 

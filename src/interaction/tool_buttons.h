@@ -20,7 +20,8 @@ void FixTemporaryGroup(CanvasSession& session);
 void ShowToolHelp(CanvasSession& session, int button);
 int ToolHelpText(int button);  // -1 for a button that does not exist
 
-// Menu items C_DistnOf2Pnt .. C_Radio (tools 50..55) and EraseX (59).
+// The Measure menu's tool items: C_DistnOf2Pnt .. C_Radio (tools 50..55),
+// the lesson measurements (56..58) and EraseX (59).
 void SelectMeasureTool(CanvasSession& session, ToolCode tool);
 
 // The colour-pick button Command9.
