@@ -45,7 +45,8 @@ void FillCanvas(vz::CanvasSession& session) {
     vz::AddShape(session.CurrentDrawing, s);
   }
   for (int r = 0; r < 10; ++r) {
-    const vz::MeasureHit hit{0, 0, static_cast<std::int16_t>(1 + r * 97)};
+    vz::MeasureHit hit;
+    hit.ShapeIndex = static_cast<std::int16_t>(1 + r * 97);
     const int kind = r % 2 == 0 ? vz::kMeasurePerimeter : vz::kMeasureArea;
     const int row = vz::AddRow(session.Measurements, kind, hit);
     vz::MeasureRow(session.Measurements, session.CurrentDrawing, session.MeasureStrings, kind, hit,

@@ -8,6 +8,7 @@
 #include "geometry/measure_table.h"
 #include "interaction/hover_markers.h"
 #include "interaction/tool_endings.h"
+#include "texts/help_keys.h"
 
 namespace vz {
 
@@ -106,6 +107,24 @@ void PressShareTool(CanvasSession& session) {
   hit.Members = st.PickedWhole.Members;
   hit.PartIndex = st.Hit.ShapeIndex;
   AddLessonRow(session, kMeasureShare, hit);
+}
+
+void ShowLessonMeasureHelp(CanvasSession& session, ToolCode tool) {
+  int help = 0;
+  switch (tool) {
+    case kToolMeasurePiecesArea:
+      help = kPiecesAreaHelp;
+      break;
+    case kToolMeasureAngleSum:
+      help = kAngleSumHelp;
+      break;
+    case kToolMeasureShare:
+      help = kShareHelp;
+      break;
+    default:
+      return;
+  }
+  if (session.Hooks.ShowHelp) session.Hooks.ShowHelp(help);
 }
 
 bool DropShareWhole(CanvasSession& session) {

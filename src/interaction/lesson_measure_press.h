@@ -23,6 +23,10 @@ void PressShareTool(CanvasSession& session);
 // (with Esc, which the log does not see) for one still waiting.
 int ShareClickForPress(const CanvasSession& session);
 
+// How to use tool 56, 57 or 58, in the help box, when its menu item is chosen:
+// tool 58's two presses in particular are not obvious.
+void ShowLessonMeasureHelp(CanvasSession& session, ToolCode tool);
+
 // Esc between tool 58's two presses drops the whole; the pointer is the
 // default one again. Answers whether there was a whole to drop.
 bool DropShareWhole(CanvasSession& session);

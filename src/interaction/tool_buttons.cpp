@@ -2,6 +2,7 @@
 #include "interaction/tool_buttons.h"
 
 #include "interaction/hover_markers.h"
+#include "interaction/lesson_measure_press.h"
 #include "model/action_log.h"
 #include "model/drawing.h"
 #include "render/drawing_surface.h"
@@ -200,6 +201,7 @@ void SelectMeasureTool(CanvasSession& session, ToolCode tool) {
   session.MeasureTableShown = true;
   session.State.Tool = tool;
   session.State.PickedWhole = ShareWhole{};
+  ShowLessonMeasureHelp(session, tool);
   if (tool == kToolMeasureAngle) session.State.ClickCount = 0;
 }
 

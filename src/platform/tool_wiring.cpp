@@ -46,6 +46,9 @@ constexpr MeasureItem kMeasureItems[] = {
     {MenuItem::C_DistnOf2Pnt, kToolMeasureSegment}, {MenuItem::C_Girth, kToolMeasurePerimeter},
     {MenuItem::C_AreaOfPlg, kToolMeasureArea},      {MenuItem::C_Angle, kToolMeasureAngle},
     {MenuItem::C_Length, kToolMeasureCurve},        {MenuItem::C_Radio, kToolMeasureCircle},
+    {MenuItem::C_AreaSum, kToolMeasurePiecesArea},
+    {MenuItem::C_AngleSum, kToolMeasureAngleSum},
+    {MenuItem::C_PartOfWhole, kToolMeasureShare},
     {MenuItem::EraseX, kToolEraseMeasurement}};
 
 // The swatch's picture with the box from pixel (4, 2) to (20, 8) xored in.
