@@ -142,7 +142,7 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Frame1 = NewFrame(parent);
   c.Picture5[0] = NewPicture(c.Frame1, ColourCellImage(52, 52), QRect(4, top, 54, 54));
   QImage swatch(30, 21, QImage::Format_RGB32);
-  swatch.fill(ToQColor(0xFFAA00));
+  swatch.fill(ToQColor(kStartColor));
   c.Picture5[1] = NewPicture(c.Frame1, swatch, QRect(60, top, 32, 23));
   c.HScroll3 = new QScrollBar(Qt::Horizontal, c.Frame1);
   c.HScroll3->setGeometry(60, top + 25, 32, 12);
