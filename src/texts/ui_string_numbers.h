@@ -69,6 +69,39 @@ namespace vz {
   X(kAutoPlayWord, 66)              /* the courseware's auto-play button */     \
   X(kStopAutoPlayWord, 67)                                                      \
   X(kScreenRatioQuestion, 100)                                                  \
+  X(kGridTip, 300)                  /* 300-332: the palette's tooltips */       \
+  X(kUniformScaleTip, 301)                                                      \
+  X(kVerticalScaleTip, 302)                                                     \
+  X(kDeleteTip, 303)                                                            \
+  X(kFrameTip, 304)                                                             \
+  X(kHorizontalScaleTip, 305)                                                   \
+  X(kDesignateTip, 306)                                                         \
+  X(kCopyTip, 307)                                                              \
+  X(kPolygonTip, 308)                                                           \
+  X(kScissorsTip, 309)                                                          \
+  X(kClearTip, 310)                                                             \
+  X(kModifyTip, 311)                                                            \
+  X(kSymmetryTip, 312)                                                          \
+  X(kPolylineTip, 313)                                                          \
+  X(kGroupTip, 314)                                                             \
+  X(kRectangleTip, 315)                                                         \
+  X(kCircleTip, 316)                                                            \
+  X(kRegularPolygonTip, 317)                                                    \
+  X(kVerticalShearTip, 318)                                                     \
+  X(kHorizontalShearTip, 319)                                                   \
+  X(kCuboidTip, 320)                                                            \
+  X(kCylinderTip, 321)                                                          \
+  X(kTextTip, 322)                                                              \
+  X(kFlipUpsideDownTip, 323)                                                    \
+  X(kFlipLeftRightTip, 324)                                                     \
+  X(kToTopTip, 325)                                                             \
+  X(kToBottomTip, 326)                                                          \
+  X(kRotationCentreTip, 327)                                                    \
+  X(kRotateTip, 328)                                                            \
+  X(kObliqueScaleTip, 329)                                                      \
+  X(kEdgeHorizontalTip, 330)                                                    \
+  X(kEdgeVerticalTip, 331)                                                      \
+  X(kLockTip, 332)                                                              \
   X(kCheckRatioWithGridText, 500)
 // clang-format on
 
