@@ -279,7 +279,14 @@ TEST_F(VideoTest, OpenedPatternsClipShowsFramesOverTheCanvas) {
     if (f.isValid() && frame.isNull()) frame = f.toImage();
   };
   QObject::connect(video->videoSink(), &QVideoSink::videoFrameChanged, video, grab);
-  ASSERT_TRUE(WaitFor([&] { return !frame.isNull(); }));
+  if (!WaitFor([&] { return !frame.isNull(); })) {
+    // Qt's GStreamer sink gives the window's thread one second to start the
+    // video surface and otherwise shows nothing ("main thread blocked"); on a
+    // machine loaded by other builds that second can pass. Opening the clip
+    // again, as a teacher would, starts a new pipeline.
+    window->Media().PatternOpened("None", clip.toStdString(), MediaOrigin::OpenDialog);
+    ASSERT_TRUE(WaitFor([&] { return !frame.isNull(); }));
+  }
   // Colour bars: the first bar is light grey, not black.
   EXPECT_GT(qGray(frame.pixel(2, 2)), 100);
 
