@@ -8,7 +8,7 @@
 #include "geometry/measure_table.h"
 #include "interaction/hover_markers.h"
 #include "interaction/tool_endings.h"
-#include "texts/help_keys.h"
+#include "interaction/tool_table.h"
 
 namespace vz {
 
@@ -110,21 +110,9 @@ void PressShareTool(CanvasSession& session) {
 }
 
 void ShowLessonMeasureHelp(CanvasSession& session, ToolCode tool) {
-  int help = 0;
-  switch (tool) {
-    case kToolMeasurePiecesArea:
-      help = kPiecesAreaHelp;
-      break;
-    case kToolMeasureAngleSum:
-      help = kAngleSumHelp;
-      break;
-    case kToolMeasureShare:
-      help = kShareHelp;
-      break;
-    default:
-      return;
-  }
-  if (session.Hooks.ShowHelp) session.Hooks.ShowHelp(help);
+  if (tool < kToolMeasurePiecesArea || tool > kToolMeasureShare) return;
+  const ToolRow* row = RowOfTool(tool);
+  if (row != nullptr && row->Help >= 0 && session.Hooks.ShowHelp) session.Hooks.ShowHelp(row->Help);
 }
 
 bool DropShareWhole(CanvasSession& session) {

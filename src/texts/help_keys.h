@@ -14,10 +14,11 @@ enum HelpKey : int {
   kColourPickButtonHelp = 29,      // Command9
   kSoundRecorderHelp = 36,         // Command7(3)
   kFirstAnimationButtonHelp = 37,  // Command6(0..4): 37..41
+  kRecordingKeptHelp = 48,         // when a recording stops (why the canvas goes back)
   // The lesson measurements of the Measure menu, shown when one is chosen.
-  kPiecesAreaHelp = 52,  // C_AreaSum
-  kAngleSumHelp = 53,    // C_AngleSum
-  kShareHelp = 54,       // C_PartOfWhole
+  kPiecesAreaHelp = 52,            // C_AreaSum
+  kAngleSumHelp = 53,              // C_AngleSum
+  kShareHelp = 54,                 // C_PartOfWhole
   kGreetingHelp = 100,             // at start-up, after the caption pass and DelPatn
 };
 
