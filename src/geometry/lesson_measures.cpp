@@ -1,6 +1,8 @@
 // Angle sums, the area of pieces together and shares of a whole.
 #include "geometry/lesson_measures.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "geometry/coordinate.h"
@@ -75,6 +77,59 @@ int Decimals(const std::string& precision) {
   return dot == std::string::npos ? 0 : static_cast<int>(precision.size() - dot - 1);
 }
 
+// The area swept about a centre along points on an arc, each step counted
+// as the arc between its two points rather than the chord.
+double FanArea(const Shape& shape, const Point2& centre, int first, int last, bool closed) {
+  double area = 0;
+  const auto step = [&](int i, int j) {
+    const Point2 a = At(shape, i);
+    const Point2 b = At(shape, j);
+    const double ax = a.X - centre.X, ay = a.Y - centre.Y;
+    const double bx = b.X - centre.X, by = b.Y - centre.Y;
+    const double angle = std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
+    area += std::hypot(ax, ay) * std::hypot(bx, by) * angle / 2;
+  };
+  for (int i = first; i < last; ++i) step(i, i + 1);
+  if (closed) step(last, first);
+  return area;
+}
+
+// Circles (and their mirror images and rotation copies) and sectors count
+// by their arcs, every other figure by its outline.
+double ShareArea(const Shape& shape) {
+  const int n = PointCount(shape);
+  const int base = shape.Kind % kMirrorOffset;
+  if (base == kSector && n >= 3) return FanArea(shape, At(shape, n), 1, n - 1, false);
+  if (base == kRegular) {
+    Shape asDrawn = shape;
+    asDrawn.Kind = kRegular;
+    if (IsCircle(asDrawn)) {
+      const Vertex centre = ShapeCentre(asDrawn);
+      return FanArea(shape, {centre.X, centre.Y}, 1, n, true);
+    }
+  }
+  return std::fabs(SignedOutlineArea(shape));
+}
+
+double OutlineLength(const Shape& shape) {
+  const int n = PointCount(shape);
+  double length = 0;
+  for (int i = 1; i <= n; ++i) {
+    const Point2 a = At(shape, i);
+    const Point2 b = At(shape, i == n ? 1 : i + 1);
+    length += std::hypot(b.X - a.X, b.Y - a.Y);
+  }
+  return length;
+}
+
+double LargestCoordinate(const Shape& shape) {
+  double largest = 0;
+  for (int i = 1; i <= PointCount(shape); ++i)
+    largest = std::max({largest, std::fabs(double(shape.Vertices[i].X)),
+                        std::fabs(double(shape.Vertices[i].Y))});
+  return largest;
+}
+
 }  // namespace
 
 std::optional<AngleSum> InteriorAngleSum(const Shape& shape) {
@@ -111,18 +166,37 @@ std::optional<PiecesArea> AreaOfPieces(const Drawing& drawing,
   return total;
 }
 
-double OutlineArea(const Shape& shape) { return std::fabs(SignedOutlineArea(shape)); }
+ShareAreas MeasureShare(const Shape& part, const std::vector<const Shape*>& whole) {
+  ShareAreas areas;
+  areas.Part = ShareArea(part);
+  double coordinates = std::max(1.0, LargestCoordinate(part));
+  double outlines = OutlineLength(part);
+  for (const Shape* piece : whole) {
+    areas.Whole += ShareArea(*piece);
+    coordinates = std::max(coordinates, LargestCoordinate(*piece));
+  }
+  if (!(areas.Whole > 0)) return areas;
+  for (const Shape* piece : whole) outlines += areas.Part / areas.Whole * OutlineLength(*piece);
+  // A point rounded to 32 bits moves by up to half a unit in the last place
+  // of the largest coordinate; an area moves by about that times its outline.
+  // Four times as much covers the steps of a division that build on points
+  // already rounded.
+  constexpr double kRoundingMargin = 4;
+  areas.Rounding = kRoundingMargin * FLT_EPSILON * coordinates * outlines / areas.Whole;
+  return areas;
+}
 
-std::optional<std::string> ShareText(double part, double whole, const std::string& precision) {
-  if (!(whole > 0) || !std::isfinite(part)) return std::nullopt;
-  const double tolerance = 0.5 * std::pow(10.0, -Decimals(precision));
+std::optional<std::string> ShareText(const ShareAreas& areas, const std::string& precision) {
+  if (!(areas.Whole > 0) || !std::isfinite(areas.Part)) return std::nullopt;
+  const double ratio = areas.Part / areas.Whole;
+  const double tolerance = std::max(areas.Rounding, Decimals(precision) <= 1 ? 1e-6 : 1e-8);
   for (int b = 1; b <= 100; ++b) {
-    const double a = std::round(part / whole * b);
-    if (a < 1 || std::fabs(part - whole * a / b) > tolerance) continue;
+    const double a = std::round(ratio * b);
+    if (a < 1 || std::fabs(ratio - a / b) > tolerance) continue;
     const std::string numerator = std::to_string(static_cast<long long>(a));
     return b == 1 ? numerator : numerator + "/" + std::to_string(b);
   }
-  return FormatMeasure(part / whole * 100, precision) + "%";
+  return FormatMeasure(ratio * 100, precision) + "%";
 }
 
 }  // namespace vz

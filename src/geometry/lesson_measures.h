@@ -35,15 +35,26 @@ struct PiecesArea {
 std::optional<PiecesArea> AreaOfPieces(const Drawing& drawing,
                                        const std::vector<std::int16_t>& members);
 
-// The area inside the drawn points. A circle's area row reads 3.142·r², which
-// its own sectors never add up to; shares compare outlines with outlines, so
-// an equal division always gives its exact fraction.
-double OutlineArea(const Shape& shape);
+// The two areas a share compares, and how far the rounding of their points
+// to 32 bits alone can move Part / Whole.
+struct ShareAreas {
+  double Part = 0;
+  double Whole = 0;
+  double Rounding = 0;
+};
 
-// `part` as a share of `whole`: "a/b" in lowest terms for the smallest b in
-// 1..100 whose a/b of the whole matches the part within half a unit of the
-// precision's last decimal ("a" alone when b is 1), else the percentage in
-// that precision ("37.5%"). Nothing for a whole without area.
-std::optional<std::string> ShareText(double part, double whole, const std::string& precision);
+// A part and its whole (one shape or the pieces of a group). Polygons count
+// by their outlines; circles and sectors by their arcs, not the chords they
+// are drawn with: a circle's sectors are drawn with other chords than the
+// circle, yet a third of it is a third.
+ShareAreas MeasureShare(const Shape& part, const std::vector<const Shape*>& whole);
+
+// The share as "a/b" in lowest terms for the smallest b in 1..100 with
+// |Part/Whole - a/b| within the rounding of the points, and never tighter
+// than 1e-6 at "#0.0" or 1e-8 at a finer precision ("a" alone when b is 1);
+// else the percentage in that precision ("37.5%"). Pieces of an equal
+// division or a cut match their fraction up to rounding; a ratio that only
+// comes near one does not. Nothing for a whole without area.
+std::optional<std::string> ShareText(const ShareAreas& areas, const std::string& precision);
 
 }  // namespace vz

@@ -121,7 +121,7 @@ Outcome DescribeLesson(const Drawing& drawing, const MeasureTable& table, int ki
       const Shape* part = RowShape(drawing, hit.PartIndex);
       if (!whole || part == nullptr) return Outcome::Failed;
       const std::optional<std::string> share =
-          ShareText(OutlineArea(*part), TotalArea(*whole, OutlineArea), table.Precision);
+          ShareText(MeasureShare(*part, *whole), table.Precision);
       if (!share) return Outcome::Failed;
       text = word(kWordPartOfWhole) + *share;
       return Outcome::Done;

@@ -22,6 +22,7 @@ using testing::MakeShape;
 using testing::RegularShape;
 using testing::RowWords;
 using testing::ShownMessages;
+using testing::Square;
 
 TEST(InteriorAngleSum, SimplePolygonsAddUpTheirCorners) {
   const struct {
@@ -70,30 +71,72 @@ TEST(InteriorAngleSum, RefusesWhatIsNoSimplePolygon) {
   for (const auto& c : cases) EXPECT_FALSE(InteriorAngleSum(c.Figure).has_value()) << c.Name;
 }
 
-TEST(ShareText, SmallestDenominatorWithinThePrecisionElsePercent) {
+TEST(ShareText, SmallestDenominatorInLowestTermsElsePercent) {
   const struct {
     double Part;
     double Whole;
-    const std::string& Precision;
     const char* Text;
   } cases[] = {
-      {12, 48, kCoarsePrecision, "1/4"},
-      {100.0 / 3, 100, kCoarsePrecision, "1/3"},
-      {37.5, 100, kCoarsePrecision, "3/8"},
-      {12.04, 48, kCoarsePrecision, "1/4"},    // within 0.05 of a quarter
-      {12.04, 48, kFinePrecision, "25.083%"},  // not within 0.0005
-      {371.3, 1000, kCoarsePrecision, "37.1%"},
-      {373.7, 1000, kCoarsePrecision, "37/99"},
-      {48, 48, kCoarsePrecision, "1"},
-      {96, 48, kCoarsePrecision, "2"},
-      {0.01, 1000, kCoarsePrecision, "0.0%"},  // no share of at least 1/100
+      {12, 48, "1/4"},      {100.0 / 3, 100, "1/3"}, {37.5, 100, "3/8"}, {37, 99, "37/99"},
+      {48, 48, "1"},        {96, 48, "2"},
+      {371.3, 1000, "37.1%"},
+      {0.01, 1000, "0.0%"},  // no share of at least 1/100
   };
   for (const auto& c : cases) {
-    const std::optional<std::string> text = ShareText(c.Part, c.Whole, c.Precision);
+    const std::optional<std::string> text = ShareText({c.Part, c.Whole, 0}, kCoarsePrecision);
     ASSERT_TRUE(text.has_value()) << c.Part << "/" << c.Whole;
-    EXPECT_EQ(*text, c.Text) << c.Part << "/" << c.Whole << " " << c.Precision;
+    EXPECT_EQ(*text, c.Text) << c.Part << "/" << c.Whole;
   }
-  EXPECT_FALSE(ShareText(1, 0, kCoarsePrecision).has_value());
+  EXPECT_FALSE(ShareText({1, 0, 0}, kCoarsePrecision).has_value());
+}
+
+// Pieces of a division are their fraction up to the rounding of their points
+// wherever they lie; a ratio that only comes near a fraction is a percentage.
+TEST(ShareText, FractionsOnlyForWhatIsOneUpToRounding) {
+  PropagationContext links;
+  // Four strips of a rectangle away from the origin, and an equal rectangle.
+  const Shape rectangle =
+      MakeShape(kPolygon, {{13.3f, -7.1f}, {16.2f, -7.1f}, {16.2f, -4.4f}, {13.3f, -4.4f}});
+  Drawing strips = DrawingOf({rectangle});
+  ASSERT_TRUE(DivideRectangle(strips, 1, 4, links));
+  // Twelve narrow strips of a square where the points are coarsest.
+  const Shape square = Square(15.1f, 14.3f, 3);
+  Drawing narrow = DrawingOf({square});
+  ASSERT_TRUE(DivideRectangle(narrow, 1, 12, links));
+  // A small circle cut into thirds, and an equal circle: the sectors' chords
+  // are not the circle's.
+  const Shape circle = RegularShape(72, 2.3f, 14.7f, 9.1f);
+  Drawing thirds = DrawingOf({circle});
+  ASSERT_TRUE(DivideCircle(thirds, 1, 3, links));
+  // A circle inscribed in a square: pi/4.
+  const Shape inscribed = RegularShape(72, 2, 3, 3);
+  const Shape around = Square(1, 1, 4);
+  // A triangle of area 4.935 in a square of 16: 0.3084, within 8e-4 of 4/13.
+  const Shape triangle = MakeShape(kPolygon, {{0, 0}, {4.7f, 0}, {1, 2.1f}});
+  const Shape four = Square(0, 0, 4);
+
+  std::vector<const Shape*> allStrips;
+  for (int i = 1; i <= strips.ShapeCount; ++i) allStrips.push_back(&strips.Shapes[i]);
+  const struct {
+    const char* Name;
+    const Shape& Part;
+    std::vector<const Shape*> Whole;
+    const char* Coarse;
+    const char* Fine;
+  } cases[] = {
+      {"strip of an equal rectangle", strips.Shapes[2], {&rectangle}, "1/4", "1/4"},
+      {"strip of the strips", strips.Shapes[3], allStrips, "1/4", "1/4"},
+      {"narrow strip of an equal square", narrow.Shapes[7], {&square}, "1/12", "1/12"},
+      {"third of an equal circle", thirds.Shapes[2], {&circle}, "1/3", "1/3"},
+      {"circle in a square", inscribed, {&around}, "78.5%", "78.540%"},
+      {"triangle near 4/13", triangle, {&four}, "30.8%", "30.844%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const ShareAreas areas = MeasureShare(c.Part, c.Whole);
+    EXPECT_EQ(ShareText(areas, kCoarsePrecision), c.Coarse);
+    EXPECT_EQ(ShareText(areas, kFinePrecision), c.Fine);
+  }
 }
 
 // A rectangle 8 by 6 divided into four strips, and one equal rectangle.
