@@ -86,6 +86,7 @@ struct CanvasSession {
   bool DesignationShown = false;
   bool Modified = false;
   bool FinePrecision = false;  // the Presdn menu item's check mark
+  bool FractionLabels = false;  // FracLabel's check mark, kept in the program's options
   PointerReadout Readout;      // Label1(0), Label1(1)
   Script Language = Script::Simplified;
   Color XorColor = kXorPenColor;

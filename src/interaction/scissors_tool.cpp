@@ -5,6 +5,7 @@
 #include "geometry/divide.h"
 #include "geometry/hit_test.h"
 #include "interaction/canvas_hit.h"
+#include "interaction/fraction_labels.h"
 #include "interaction/hover_markers.h"
 #include "interaction/replay_values.h"
 #include "interaction/tool_endings.h"
@@ -57,6 +58,12 @@ void Divide(CanvasSession& session, int parts) {
     RefuseTarget(session, refusal == kDivisionLocked ? kLockedMessage : kNotDivisibleMessage);
     return;
   }
+  // The shape gave way to its parts at the end of the list (a regular
+  // polygon to as many as it has sides). A replayed division leaves its
+  // labels to the text lines recorded after it.
+  const int made = d.ShapeCount - before.ShapeCount + 1;
+  if (session.FractionLabels && !session.Replay.Active && made >= 2)
+    AddFractionLabels(session, made);
   if (d != before) FinishChange(session);
   RedrawCanvas(session);
   ResetCanvasState(st, session.Surface);

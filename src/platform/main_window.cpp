@@ -27,6 +27,7 @@
 #include "shell/captions.h"
 #include "shell/measure_text_binding.h"
 #include "shell/program_folders.h"
+#include "shell/program_options.h"
 #include "shell/settings_menus.h"
 #include "shell/startup.h"
 #include "texts/show_message.h"
@@ -65,6 +66,8 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
+  session_.FractionLabels = ReadProgramOptions(ProgramOptionsPath(settingsPath_)).FractionLabels;
+  if (QAction* item = controls_.Action(MenuItem::FracLabel)) item->setChecked(session_.FractionLabels);
   BindShellCommands();
   WireTools();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/main_window.h"
+#include "shell/program_options.h"
 
 namespace vz::platform {
 
@@ -59,6 +60,7 @@ constexpr MenuEntry kMenus[] = {
     {M::C_AreaSum, M::Measure},
     {M::C_AngleSum, M::Measure},
     {M::C_PartOfWhole, M::Measure},
+    {M::FracLabel, M::Measure, kItem, kCheck},
     {M::C_Radio, M::Measure},
     {M::EraseX, M::Measure, kItem, false, kSeparator},
     {M::Erase, M::Measure},
@@ -110,6 +112,12 @@ void MainWindow::BindShellCommands() {
   c.Bind(M::calculator, [this] { StartCalculator(); });
   c.Bind(M::About, [this] { ShowAbout(); });
   c.Bind(M::Exit, [this] { close(); });
+  c.Bind(M::FracLabel, [this] {
+    // The item's own check mark has already flipped.
+    session_.FractionLabels = controls_.Action(M::FracLabel)->isChecked();
+    StoreProgramOptions({session_.FractionLabels}, ProgramOptionsPath(settingsPath_),
+                        {&host_, settings_.Language});
+  });
 }
 
 }  // namespace vz::platform

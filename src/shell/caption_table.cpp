@@ -42,6 +42,7 @@ std::vector<CaptionEntry> BuildCaptionTable() {
       {MenuItem::C_AreaSum, kCaption, "面积之和", "面積之和"},
       {MenuItem::C_AngleSum, kCaption, "内角和", "內角和"},
       {MenuItem::C_PartOfWhole, kCaption, "几分之几", "幾分之幾"},
+      {MenuItem::FracLabel, kCaption, "分数标签", "分數標籤"},
       {MenuItem::C_Radio, kCaption, "圆的直径", "圓的直徑"},
       {MenuItem::EraseX, kCaption, "取消一项测量", "取消一項測量"},
       {MenuItem::Erase, kCaption, "取消全部测量", "取消全部測量"},

@@ -22,7 +22,8 @@ namespace vz {
   X(Edit_Menu) X(Open_Plg) X(ClosePlg) X(Pctin) X(PctOut) X(Mplyer) X(CloseMplyer) X(Undo)     \
   X(Redo)                                                                                       \
   X(Measure) X(ShowTable) X(Presdn) X(C_DistnOf2Pnt) X(C_Length) X(C_Girth) X(C_Angle)         \
-  X(C_AreaOfPlg) X(C_AreaSum) X(C_AngleSum) X(C_PartOfWhole) X(C_Radio) X(EraseX) X(Erase)     \
+  X(C_AreaOfPlg) X(C_AreaSum) X(C_AngleSum) X(C_PartOfWhole) X(FracLabel) X(C_Radio) X(EraseX)  \
+  X(Erase)                                                                                      \
   X(Help) X(RHW) X(R0504) X(R0403) X(R1609) X(R1610) X(TF) X(Tti) X(Jti) X(Intro)              \
   X(calculator) X(About)
 

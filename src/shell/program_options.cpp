@@ -1,0 +1,59 @@
+// Reading and writing the program's options: one "name=value" a line.
+#include "shell/program_options.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "model/file_io.h"
+#include "texts/file_failure.h"
+
+namespace vz {
+
+namespace {
+
+constexpr const char* kFractionLabelsKey = "fraction-labels";
+
+}  // namespace
+
+std::string ProgramOptionsPath(const std::string& settingsPath) {
+  const std::filesystem::path settings(settingsPath);
+  if (settingsPath.empty() || !settings.has_parent_path()) return {};
+  return (settings.parent_path() / "options.txt").string();
+}
+
+ProgramOptions ReadProgramOptions(const std::string& path) {
+  ProgramOptions options;
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string value = line.substr(equals + 1);
+    if (line.compare(0, equals, kFractionLabelsKey) == 0 && (value == "0" || value == "1"))
+      options.FractionLabels = value == "1";
+  }
+  return options;
+}
+
+Status WriteProgramOptions(const std::string& path, const ProgramOptions& options) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return Status::Failure("no configuration folder ($HOME is not set)");
+  std::error_code error;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  if (error)
+    return Status::Failure(target.parent_path().string() + ": " + error.message(),
+                           StatusCode::kFailed, error.value());
+  const std::string text =
+      std::string(kFractionLabelsKey) + "=" + (options.FractionLabels ? "1" : "0") + "\n";
+  return SaveFileAtomically(path, text);
+}
+
+void StoreProgramOptions(const ProgramOptions& options, const std::string& path, const Voice& voice) {
+  const Status stored = WriteProgramOptions(path, options);
+  if (!stored.Ok()) ShowFailure(voice, stored, FileAction::kWriting, path);
+}
+
+}  // namespace vz
