@@ -303,6 +303,28 @@ TEST_F(PlayCommand, TableHoldsTheRowsTheReplayMeasured) {
   EXPECT_EQ(Run({WritePattern(kLog), "--table", Path("missing/folder/t.csv")}), 1);
 }
 
+TEST_F(PlayCommand, TableHoldsTheLessonRows) {
+  // Two rectangles 4 by 2, the first divided into four strips (row 32 of the
+  // list); a strip's area, the second rectangle's angle sum, and a strip as
+  // a share of the second rectangle, picked whole first.
+  const std::string log =
+      "D,43,1,0,0,0,;M,1,0,4,2,;U,43,1,0,4,2,;"
+      "D,43,1,0,6,0,;M,1,0,10,2,;U,43,1,0,10,2,;"
+      "D,39,1,0,1,1,32,;U,39,1,0,1,1,;"
+      "D,56,1,0,0.5,1,;U,56,1,0,0.5,1,;"
+      "D,57,1,0,8,1,;U,57,1,0,8,1,;"
+      "D,58,1,0,8,1,1,;U,58,1,0,8,1,;D,58,1,0,0.5,1,2,;U,58,1,0,0.5,1,;";
+  const std::string table = Path("table.csv");
+  ASSERT_EQ(Run({WritePattern(log), "--table", table}), 0) << Err.str();
+  const Result<std::string> csv = ReadWholeFile(table);
+  ASSERT_TRUE(csv.Ok()) << csv.Error();
+  EXPECT_EQ(*csv,
+            "row,kind,text\n"
+            "1,pieces area,1块 S=2.0\n"
+            "2,angle sum,4边形 ∠和=360.0°\n"
+            "3,share,部分占整体 1/4\n");
+}
+
 TEST(MeasureTableCsvTest, QuotesOnlyFieldsThatNeedIt) {
   MeasureTable table;
   const std::pair<int, std::string> rows[] = {
