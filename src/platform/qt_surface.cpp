@@ -460,7 +460,7 @@ void QtSurface::DrawText(const std::string& utf8) {
     textPenValid_ = true;
   }
   p.setPen(textPen_);
-  const int pixels = FontPixels(fontSize_);
+  const int pixels = FontPixels(fontSize_, textZoom_);
   const QFont& font = texts_.Font(family_, pixels, bold_);
   if (pixels != painterPixels_ || bold_ != painterBold_ || family_ != painterFamily_) {
     p.setFont(font);

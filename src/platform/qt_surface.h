@@ -83,6 +83,7 @@ class QtSurface : public DrawingSurface {
   void SetFont(int points, bool bold) override;
   int FontSize() const override { return fontSize_; }
   bool FontBold() const override { return bold_; }
+  void SetTextZoom(float zoom) override { textZoom_ = zoom; }
   void SetFontFace(const std::string& name) override { family_ = CanvasFontFamily(name); }
   void SetTextPosition(float x, float y) override;
   void DrawText(const std::string& utf8) override;
@@ -179,6 +180,7 @@ class QtSurface : public DrawingSurface {
   int lineWidth_ = 1;
   int mode_ = kDrawCopy;
   int fontSize_ = 12;
+  float textZoom_ = 1;
   bool bold_ = false;
   QString family_;
   CanvasTextCache texts_;
