@@ -23,6 +23,7 @@
 #include "platform/qt_translations.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
+#include "platform/view_wiring.h"
 #include "platform/window_style.h"
 #include "shell/captions.h"
 #include "shell/measure_text_binding.h"
@@ -88,6 +89,7 @@ void MainWindow::WireTools() {
                            DesktopMediaFolders(programFolder_), host_,
                            [this] { return settings_.Language; }, this);
   WireDocuments(animation);
+  zoom_ = new ViewWiring(*this, session_);
 }
 
 void MainWindow::WireDocuments(AnimationWiring* animation) {
@@ -147,6 +149,7 @@ CanvasWidget* MainWindow::Canvas() const { return controls_.Picture1; }
 void MainWindow::Load(QSize screenSize) {
   LayoutPass(screenSize);
   ApplyCaptions(view_, settings_.Language);  // it also shows the greeting, help 100
+  zoom_->ApplyCaptions(settings_.Language);
   ApplyStartupDefaults();
   FillMusicList();
   RefreshCaption(documents_->Doc());
@@ -212,6 +215,7 @@ void MainWindow::SetLanguage(Script script) {
   UseQtTranslations(script);
   RefreshCaption(documents_->Doc());
   course_->ScriptChanged();
+  zoom_->ApplyCaptions(script);
   FillParameterLists(session_.Lists, script);
   wiring_->SyncControls();
   emit helpShown(100);

@@ -36,6 +36,7 @@ class CourseWiring;
 class LibraryWiring;
 class MediaWiring;
 class ToolWiring;
+class ViewWiring;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -98,6 +99,11 @@ class MainWindow : public QMainWindow {
   }
   QStringList ExtraState() const;
 
+  // Presentation mode (F11): the canvas alone on the whole screen, with the
+  // courseware's page buttons and label, large, while a courseware is open.
+  bool Presenting() const { return presenting_; }
+  void SetPresenting(bool on);
+
   void ShowHelp(int key);
   void SetLanguage(Script script);
   void ChooseRatio(float ratio);
@@ -150,10 +156,16 @@ class MainWindow : public QMainWindow {
   CanvasTextEditor* editor_ = nullptr;  // Text3 over the canvas
   LibraryWiring* library_ = nullptr;
   CourseWiring* course_ = nullptr;
+  ViewWiring* zoom_ = nullptr;  // the view menu, zoom keys and wheel
   QPoint pageLabelCorner_;
   std::vector<std::function<QStringList()>> stateSources_;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;
+  // main_window_presentation.cpp
+  bool presenting_ = false;
+  bool maximizedBeforePresenting_ = true;
+  QRect geometryBeforePresenting_;
+  std::vector<QWidget*> hiddenForPresenting_;
 };
 
 }  // namespace vz::platform

@@ -17,6 +17,7 @@
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
 #include "platform/window_style.h"
+#include "shell/presentation_layout.h"
 #include "shell/side_panel.h"
 #include "shell/window_fit.h"
 
@@ -273,15 +274,16 @@ void MainWindow::PlaceControls() {
   // layout pass's places stand, and the first resize fits them if need be.
   const QWidget* client = centralWidget();
   const MainLayout panelled = PlaceSidePanel(layout_, panel_);
-  const MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown,
-                                                         client->width(), client->height())
-                                           : panelled;
+  MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown, client->width(),
+                                                   client->height())
+                                     : panelled;
+  if (presenting_) l = PresentationPlaces(l, client->width(), client->height());
   const PixelSize minimum = MinimumClientSize(panelled, panel_.NoteShown);
   if (client->minimumSize() != QSize(minimum.Width, minimum.Height))
     centralWidget()->setMinimumSize(minimum.Width, minimum.Height);
   WindowControls& c = controls_;
-  c.Text2->setVisible(panel_.NoteShown);
-  c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown);
+  c.Text2->setVisible(panel_.NoteShown && !presenting_);
+  c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown && !presenting_);
   const std::pair<QWidget*, PixelRect> places[] = {{c.Text2, l.Text2},
                                                    {c.Frame5, l.Frame5},
                                                    {c.Frame2, l.Frame2},

@@ -72,6 +72,13 @@ const std::vector<UiStringEntry>& UiStringTable() {
       // The courseware's auto-play button: what pressing it does.
       {66, "自动", "自動", false},
       {67, "停止", "停止", false},
+      // The view menu: zoom, fit, large controls and the presentation.
+      {70, "显示", "顯示", false},
+      {71, "放大", "放大", false},
+      {72, "缩小", "縮小", false},
+      {73, "显示全部图形", "顯示全部圖形", false},
+      {74, "原来大小 (100%)", "原來大小 (100%)", false},
+      {75, "全屏幕演示", "全屏幕演示", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are
