@@ -78,8 +78,10 @@ void BM_ListenToFirstSoundCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ListenToFirstSoundCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The first tune when the sound font has been read in the background
-// (Preload) for three seconds before the listen button is pressed.
+// The first tune as the window has it: the window starts reading the sound
+// font in the background (Preload) when the pointer comes to the music frame,
+// and the child, having picked a tune, presses the listen button three
+// seconds later.
 void BM_ListenToFirstSoundAfterPreload(benchmark::State& state) {
   double buttonMs = 0;
   for (auto _ : state) {

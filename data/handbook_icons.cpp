@@ -17,16 +17,23 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(out.path())) return 1;
+  const QSize size(32, 32);
   const auto save = [&](const QIcon& icon, const QString& name) {
-    return icon.pixmap(32, 32).save(out.filePath(name + ".png"));
+    return icon.pixmap(size).save(out.filePath(name + ".png"));
   };
   bool ok = true;
   using namespace vz::platform;
-  for (int i = 0; i < 33; ++i) ok &= save(ToolIcon(i), QString("tool%1").arg(i, 2, 10, QChar('0')));
-  for (int i = 0; i < 4; ++i) ok &= save(MusicButtonIcon(i), QString("music%1").arg(i));
-  for (int i = 0; i < 5; ++i) ok &= save(AnimationButtonIcon(i), QString("animation%1").arg(i));
-  for (int i = 0; i < 3; ++i) ok &= save(LibraryButtonIcon(i), QString("library%1").arg(i));
-  for (int i = 0; i < 2; ++i) ok &= save(SidePanelIcon(i), QString("panel%1").arg(i));
-  ok &= save(ColourPickIcon(), "colourpick");
+  // The handbook names a palette button's picture by its slot: tool00..tool32.
+  for (const vz::ToolRow& row : vz::ToolRows()) {
+    if (row.Button.Slot < 0) continue;
+    ok &= save(ToolButtonIcon(row.Icon, size),
+               QString("tool%1").arg(row.Button.Slot, 2, 10, QChar('0')));
+  }
+  for (int i = 0; i < 4; ++i) ok &= save(MusicButtonIcon(i, size), QString("music%1").arg(i));
+  for (int i = 0; i < 5; ++i)
+    ok &= save(AnimationButtonIcon(i, size), QString("animation%1").arg(i));
+  for (int i = 0; i < 3; ++i) ok &= save(LibraryButtonIcon(i, size), QString("library%1").arg(i));
+  for (int i = 0; i < 2; ++i) ok &= save(SidePanelIcon(i, size), QString("panel%1").arg(i));
+  ok &= save(ColourPickIcon(size), "colourpick");
   return ok ? 0 : 1;
 }

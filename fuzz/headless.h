@@ -14,42 +14,19 @@
 #include "model/drawing.h"
 #include "render/canvas_view.h"
 #include "render/drawing_surface.h"
+#include "render/surface_pen.h"
 #include "texts/host.h"
 
 namespace vz::fuzz {
 
-class NullSurface : public DrawingSurface {
+class NullSurface : public PenSurface {
  public:
   NullSurface(int width, int height) : width_(width), height_(height) {}
 
   int WidthPixels() const override { return width_; }
   int HeightPixels() const override { return height_; }
-  void SetWindow(float left, float top, float right, float bottom) override {
-    window_ = {left, top, right, bottom};
-  }
-  SurfaceWindow Window() const override { return window_; }
-  void SetBackColor(Color color) override { back_ = color; }
-  Color BackColor() const override { return back_; }
+  void SetBackColor(Color color) override { pen_.Back = color; }
   void Clear() override {}
-  void SetForeColor(Color color) override { fore_ = color; }
-  Color ForeColor() const override { return fore_; }
-  void SetFillColor(Color color) override { fill_ = color; }
-  Color FillColor() const override { return fill_; }
-  void SetFillStyle(int code) override { fillStyle_ = code; }
-  int FillStyle() const override { return fillStyle_; }
-  void SetLineStyle(int code) override { lineStyle_ = code; }
-  int LineStyle() const override { return lineStyle_; }
-  void SetLineWidth(int pixels) override { lineWidth_ = pixels; }
-  int LineWidth() const override { return lineWidth_; }
-  void SetDrawMode(int mode) override { mode_ = mode; }
-  int DrawMode() const override { return mode_; }
-  void SetFont(int points, bool bold) override {
-    fontSize_ = points;
-    bold_ = bold;
-  }
-  int FontSize() const override { return fontSize_; }
-  bool FontBold() const override { return bold_; }
-  void SetTextPosition(float, float) override {}
   void DrawText(const std::string&) override {}
   int TextWidthPixels(const std::string& utf8) const override {
     return 8 * static_cast<int>(utf8.size());
@@ -59,7 +36,7 @@ class NullSurface : public DrawingSurface {
   void DrawEllipse(float, float, float, Color, float) override {}
   void DrawPolygonPixels(const std::vector<PixelPoint>&) override {}
   void DrawPolylinePixels(const std::vector<PixelPoint>&) override {}
-  Color ReadPixel(float, float) const override { return back_; }
+  Color ReadPixel(float, float) const override { return pen_.Back; }
   void PaintPicture(const RasterImage&, float, float, float, float) override {}
   void SnapshotAsBackground() override {}
   void ClearBackgroundImage() override {}
@@ -68,16 +45,6 @@ class NullSurface : public DrawingSurface {
  private:
   int width_;
   int height_;
-  SurfaceWindow window_;
-  Color back_ = kWhite;
-  Color fore_ = 0;
-  Color fill_ = 0;
-  int fillStyle_ = 0;
-  int lineStyle_ = 0;
-  int lineWidth_ = 1;
-  int mode_ = kDrawCopy;
-  int fontSize_ = 12;
-  bool bold_ = false;
 };
 
 // Every question gets its first button, as `vzkit play` answers them.

@@ -3,14 +3,11 @@
 
 #include "animation/log_reading.h"
 #include "render/drawing_surface.h"
+#include "texts/help_keys.h"
 
 namespace vz {
 
 namespace {
-
-// Said in the help box when a recording stops: the canvas going back to
-// where the recording began reads as lost work unless it is explained.
-constexpr int kHelpRecordingKept = 48;
 
 void ShowButtons(Animation& animation, const AnimationButtons& buttons) {
   animation.Buttons = buttons;
@@ -76,7 +73,7 @@ void StopAnimation(CanvasSession& session, Animation& animation) {
   session.AnimationState = kAnimationIdle;
   animation.StepIndex = 0;
   ResetCanvasState(session.State, session.Surface);
-  if (recorded && session.Hooks.ShowHelp) session.Hooks.ShowHelp(kHelpRecordingKept);
+  if (recorded && session.Hooks.ShowHelp) session.Hooks.ShowHelp(kRecordingKeptHelp);
 }
 
 void DeleteLog(CanvasSession& session, Animation& animation) {

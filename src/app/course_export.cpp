@@ -15,20 +15,13 @@
 #include "platform/picture_decoder.h"
 #include "shell/pattern_media.h"
 #include "texts/message_numbers.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::app {
 namespace {
 
 constexpr int kStepCentiseconds = 5;    // the speed bar's middle position
 constexpr int kHoldCentiseconds = 300;  // the hold before the animation loops
-
-// The page's own texts (UI strings).
-constexpr int kCounterText = 51;
-constexpr int kAutoText = 52;
-constexpr int kStopAutoText = 53;
-constexpr int kPlayAnimationText = 54;
-constexpr int kStopAnimationText = 55;
-constexpr int kMovedText = 41;
 
 // Messages of a replayed step are not a reader's business here.
 class QuietHost : public Host {
@@ -197,7 +190,7 @@ const char* const kScript = R"(
 )";
 
 std::string Counter(Script script, std::size_t page, std::size_t count) {
-  std::string text = UiText(script, kCounterText);
+  std::string text = UiText(script, kPageCounterText);
   for (const auto& [mark, value] : {std::pair{"%1", page}, std::pair{"%2", count}})
     if (const std::size_t at = text.find(mark); at != std::string::npos)
       text.replace(at, 2, std::to_string(value));
@@ -249,7 +242,7 @@ std::vector<ExportedPage> RenderCoursePages(const Course& course, const std::str
     Result<PatternBytes> file = ReadPatternFile(path);
     if (!file.Ok()) {
       page.Problem = MessageText(look.Language, kPageNotFoundMessage) + " [" + page.Title + "] " +
-                     UiText(look.Language, kMovedText) + " (" + file.Error() + ")";
+                     UiText(look.Language, kMovedAwaySuffix) + " (" + file.Error() + ")";
     } else {
       RenderPage(std::move(file->Record), FolderOf(path), look, page);
     }
@@ -262,7 +255,7 @@ std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>
                        Script script) {
   const std::string heading = HtmlEscape(title);
   auto text = [&](int number) { return HtmlEscape(UiText(script, number)); };
-  const std::string play = "\u25B6 " + text(kPlayAnimationText);
+  const std::string play = "\u25B6 " + text(kPlayAnimationWord);
   std::string html =
       std::string("<!DOCTYPE html>\n<html lang=\"") +
       (script == Script::Traditional ? "zh-TW" : "zh-CN") +
@@ -272,13 +265,13 @@ std::string CourseHtml(const std::string& title, const std::vector<ExportedPage>
       heading + "</title>\n<style>" + kStyle +
       "</style>\n</head>\n<body>\n"
       "<header>" +
-      heading + "</header>\n<main data-counter=\"" + HtmlEscape(UiText(script, kCounterText)) +
-      "\" data-auto=\"" + text(kAutoText) + "\" data-stop-auto=\"" + text(kStopAutoText) +
-      "\" data-play-animation=\"" + text(kPlayAnimationText) + "\" data-stop-animation=\"" +
-      text(kStopAnimationText) +
+      heading + "</header>\n<main data-counter=\"" + HtmlEscape(UiText(script, kPageCounterText)) +
+      "\" data-auto=\"" + text(kAutoTurnPagesWord) + "\" data-stop-auto=\"" +
+      text(kStopTurningPagesWord) + "\" data-play-animation=\"" + text(kPlayAnimationWord) +
+      "\" data-stop-animation=\"" + text(kStopAnimationWord) +
       "\">\n<nav><button id=\"previous\" title=\"&larr;\">&lt;</button><button id=\"next\" "
       "title=\"&rarr;\">&gt;</button><button id=\"auto\">" +
-      text(kAutoText) + "</button><span id=\"counter\">" +
+      text(kAutoTurnPagesWord) + "</button><span id=\"counter\">" +
       HtmlEscape(Counter(script, pages.empty() ? 0 : 1, pages.size())) + "</span></nav>\n";
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const ExportedPage& page = pages[i];

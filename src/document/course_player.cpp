@@ -11,16 +11,12 @@
 #include "model/piece_library_file.h"
 #include "shell/pattern_media.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz {
 namespace {
 
 namespace fs = std::filesystem;
-
-
-constexpr int kUiMovedAway = 41;
-constexpr int kUiAutoPlay = 66;
-constexpr int kUiStopAutoPlay = 67;
 
 // While auto play holds a page its animation may play this far.
 constexpr int kAutoPlayStepLimit = 5;
@@ -77,7 +73,7 @@ std::string PageLabelText(int page, int count) {
 }
 
 std::string AutoButtonCaption(Script script, bool autoPlay) {
-  return UiText(script, autoPlay ? kUiStopAutoPlay : kUiAutoPlay);
+  return UiText(script, autoPlay ? kStopAutoPlayWord : kAutoPlayWord);
 }
 
 void RefreshPageControls(CourseContext& context) {
@@ -126,7 +122,8 @@ bool OpenPage(CourseContext& context, const std::string& path) {
   std::error_code error;
   const std::string folder = FolderOf(file);
   if (!folder.empty() && !fs::is_directory(folder, error)) {
-    ShowMessage(VoiceOf(session), kPageNotFoundMessage, "", Bracketed(path) + UiText(session.Language, kUiMovedAway));
+    ShowMessage(VoiceOf(session), kPageNotFoundMessage, "",
+                Bracketed(path) + UiText(session.Language, kMovedAwaySuffix));
     return false;
   }
   if (SayIfMissingOrUnreadable(session, file)) return false;

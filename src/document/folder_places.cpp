@@ -3,17 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "texts/ui_string_numbers.h"
+
 namespace vz {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kUiHome = 60;
-constexpr int kUiDocuments = 61;
-constexpr int kUiPictures = 62;
-constexpr int kUiDesktop = 63;
-constexpr int kUiLastFolder = 64;
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
@@ -63,10 +59,10 @@ std::string PathOfFileAddress(const std::string& address) {
 std::vector<FolderPlace> FolderPlaces(const StandardFolders& folders,
                                       const std::string& lastFolder, Script script) {
   std::vector<FolderPlace> places;
-  const std::pair<int, const std::string*> standard[] = {{kUiHome, &folders.Home},
-                                                         {kUiDocuments, &folders.Documents},
-                                                         {kUiPictures, &folders.Pictures},
-                                                         {kUiDesktop, &folders.Desktop}};
+  const std::pair<int, const std::string*> standard[] = {{kHomePlace, &folders.Home},
+                                                         {kDocumentsPlace, &folders.Documents},
+                                                         {kPicturesPlace, &folders.Pictures},
+                                                         {kDesktopPlace, &folders.Desktop}};
   bool lastListed = false;
   for (const auto& [caption, folder] : standard) {
     if (!IsFolder(*folder)) continue;
@@ -74,7 +70,7 @@ std::vector<FolderPlace> FolderPlaces(const StandardFolders& folders,
     lastListed = lastListed || (!lastFolder.empty() && Normal(*folder) == Normal(lastFolder));
   }
   if (!lastListed && IsFolder(lastFolder))
-    places.push_back({UiText(script, kUiLastFolder), lastFolder});
+    places.push_back({UiText(script, kLastFolderPlace), lastFolder});
   return places;
 }
 

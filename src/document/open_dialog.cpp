@@ -16,16 +16,11 @@
 #include "shell/music_library.h"
 #include "shell/pattern_media.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz {
 
 namespace {
-
-constexpr int kPatternCaption = 13;
-constexpr int kPictureCaption = 25;
-constexpr int kOkCaption = 42;
-constexpr int kCancelCaption = 43;
-
 
 constexpr const char* kPatternExtensions[] = {".vzl"};
 constexpr const char* kPictureExtensions[] = {".jpg", ".jpeg", ".bmp", ".gif", ".wmf", ".png"};
@@ -55,7 +50,7 @@ void WhitenPreview(Document& doc) {
 
 void ShowCaption(Document& doc) {
   OpenDialogState& d = doc.Dialog;
-  const int caption = d.DialogMode == kDialogPicture ? kPictureCaption : kPatternCaption;
+  const int caption = d.DialogMode == kDialogPicture ? kOpenPictureTitle : kOpenPatternTitle;
   if (d.View != nullptr)
     d.View->SetCaption(UiText(Language(doc), caption) + " [" + d.PreviewTitle + "]");
 }
@@ -230,8 +225,7 @@ void ActivateDialog(Document& doc) {
   OpenDialogState& d = doc.Dialog;
   ShowCaption(doc);
   if (d.View != nullptr) {
-    d.View->SetButtonCaptions(UiText(Language(doc), kOkCaption),
-                              UiText(Language(doc), kCancelCaption));
+    d.View->SetButtonCaptions(UiText(Language(doc), kOkWord), UiText(Language(doc), kCancelWord));
     const std::string& last = d.DialogMode == kDialogPicture ? doc.PictureFolder : doc.CurrentFolder;
     d.View->ShowPlaces(FolderPlaces(doc.Places, last, Language(doc)));
   }

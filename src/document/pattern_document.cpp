@@ -16,16 +16,11 @@
 #include "shell/startup.h"
 #include "texts/help_keys.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz {
 
 namespace {
-
-constexpr int kNewCaption = 2;
-constexpr int kSaveTitle = 11;
-constexpr int kPatternFilter = 12;
-constexpr int kPatternCaption = 13;
-constexpr int kCourseCaption = 27;
 
 constexpr int kOldestReadableVersion = 41;
 
@@ -97,12 +92,12 @@ std::string WorkingFolder(const Document& doc) {
 }
 
 std::string WindowCaptionText(const WindowCaption& caption, Script script) {
-  if (caption.Pattern.empty()) return UiText(script, kNewCaption);
+  if (caption.Pattern.empty()) return UiText(script, kBlankPatternTitle);
   // The file title stands where "Blank" stands in the new pattern's caption,
   // two spaces after the words.
   const std::string page = "[" + FileTitle(caption.Pattern) + "]";
-  if (caption.Course.empty()) return UiText(script, kPatternCaption) + "  " + page;
-  return UiText(script, kCourseCaption) + "  [" + FileTitle(caption.Course) + "] -- " + page;
+  if (caption.Course.empty()) return UiText(script, kOpenPatternTitle) + "  " + page;
+  return UiText(script, kOpenCourseTitle) + "  [" + FileTitle(caption.Course) + "] -- " + page;
 }
 
 void ShowCaption(Document& doc, WindowCaption caption) {
@@ -290,7 +285,7 @@ bool SaveNew(Document& doc) {
   const Script script = Language(doc);
   const std::string suggested = SuggestedSavePath(doc);
   const std::optional<std::string> chosen = doc.Desk.ChooseSaveFile(
-      UiText(script, kSaveTitle), UiText(script, kPatternFilter), suggested);
+      UiText(script, kSaveFileTitle), UiText(script, kPatternFilter), suggested);
   if (!chosen) return false;
   doc.PatternPath = chosen->empty() ? suggested : *chosen;
   ShowCaption(doc, {doc.PatternPath, {}});

@@ -15,14 +15,10 @@
 #include "render/drawing_surface.h"
 #include "render/piece_drawing.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz {
 namespace {
-
-
-constexpr int kUiLibrary = 1;
-constexpr int kUiOpenTitle = 3;
-constexpr int kUiFilter = 4;
 
 bool IsOpen(const PieceLibrary& library) { return !StripBlanks(library.LibraryPath).empty(); }
 
@@ -150,8 +146,8 @@ Drawing BuildPiece(const Drawing& drawing, const CanvasState& state) {
 
 void OpenLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window) {
   window.RevealPane();
-  const std::string path = window.ChooseLibraryFile(UiText(session.Language, kUiOpenTitle),
-                                                    UiText(session.Language, kUiFilter));
+  const std::string path = window.ChooseLibraryFile(UiText(session.Language, kOpenLibraryTitle),
+                                                    UiText(session.Language, kLibraryFilter));
   if (path.empty()) return;
   OpenLibraryFile(library, session, window, path);
 }
@@ -182,7 +178,7 @@ void OpenLibraryFile(PieceLibrary& library, CanvasSession& session, LibraryWindo
     library.LibraryPiece = EmptyPiece();
   }
   Draw(window, library.LibraryPiece);
-  window.SetFrameCaption(UiText(session.Language, kUiLibrary) + ": " + FileTitle(path));
+  window.SetFrameCaption(UiText(session.Language, kLibraryWord) + ": " + FileTitle(path));
   window.SetPieceBar(std::max(0, PieceCount(library) - 1), 0);
 }
 
@@ -328,7 +324,7 @@ std::string PieceNumberText(const PieceLibrary& library, int barValue) {
 void CloseLibrary(PieceLibrary& library, CanvasSession& session, LibraryWindow& window) {
   library = PieceLibrary{};
   library.LibraryPiece = session.BlankDrawing;
-  window.SetFrameCaption(UiText(session.Language, kUiLibrary));
+  window.SetFrameCaption(UiText(session.Language, kLibraryWord));
   Draw(window, EmptyPiece());
   window.SetPieceBar(0, 0);
 }

@@ -12,9 +12,6 @@ namespace vz {
 
 namespace {
 
-// The palette image's near-white cell stands for pure white.
-constexpr Color kNearWhiteCell = 0xFFFCFF;
-
 struct LineStyleEntry {
   std::int16_t Style;
   std::int16_t Width;

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "interaction/tool_codes.h"
+#include "model/color.h"
 #include "model/drawing.h"
 
 namespace vz {
 
 class DrawingSurface;
-
-inline constexpr Color kStartColor = 0xFFAA00;
 
 struct PaletteState {
   Color CurrentColor = kStartColor;

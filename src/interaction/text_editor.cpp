@@ -9,6 +9,7 @@
 #include "interaction/text_commit.h"
 #include "interaction/text_separators.h"
 #include "render/drawing_surface.h"
+#include "texts/symbol_keys.h"
 #include "texts/text_tables.h"
 
 namespace vz {
@@ -203,10 +204,7 @@ void StartNameDrag(CanvasSession& session, int shape, int vertex, const Vertex& 
   st.DragMode = kDragVertexName;
 }
 
-std::string EditorSymbol(Script script, int code) {
-  if (code < 1 || code > 26) return {};
-  return UiText(script, 200 + code);
-}
+std::string EditorSymbol(Script script, int code) { return SymbolText(script, code); }
 
 void EditorKey(CanvasSession& session, int code) {
   TextEditorBox& box = session.Editor;

@@ -10,50 +10,6 @@ namespace vz {
 
 namespace {
 
-struct ButtonEntry {
-  ToolCode Tool;  // kToolNone for the buttons with an action of their own
-  int Help;
-  const char* TraditionalTip;
-  const char* SimplifiedTip;
-};
-
-// Indexed by button number.
-constexpr ButtonEntry kButtons[kToolButtonCount] = {
-    {kToolNone, 0, "背景格線", "背景格线"},
-    {kToolUniformScale, 1, "相似縮放", "相似缩放"},
-    {kToolVerticalScale, 2, "上下縮放", "上下缩放"},
-    {kToolDelete, 3, "清除圖案", "清除图案"},
-    {kToolFrame, 4, "框圖", "框图"},
-    {kToolHorizontalScale, 5, "左右縮放", "左右缩放"},
-    {kToolDesignate, 6, "指定", "指定"},
-    {kToolCopy, 7, "複製", "复制"},
-    {kToolPolygon, 8, "作多邊形", "作多边形"},
-    {kToolScissors, 9, "剪刀", "剪刀"},
-    {kToolNone, 10, "清除", "清除"},
-    {kToolModify, 11, "修改圖形", "修改图形"},
-    {kToolSymmetry, 12, "作對稱圖形", "作对称图形"},
-    {kToolPolyline, 13, "作折線", "作折线"},
-    {kToolUngroup, 14, "組合/ 解除組合", "组合/ 解除组合"},
-    {kToolRectangle, 15, "作矩形", "作矩形"},
-    {kToolCircle, 16, "作圓", "作圆"},
-    {kToolRegularPolygon, 17, "作正多邊形", "作正多边形"},
-    {kToolVerticalShear, 30, "上下切變", "上下切变"},
-    {kToolHorizontalShear, 31, "左右切變", "左右切变"},
-    {kToolCuboid, 32, "作立方體", "作立方体"},
-    {kToolCylinder, 33, "作圓柱體", "作圆柱体"},
-    {kToolText, 34, "文字", "文字"},
-    {kToolFlipUpsideDown, 25, "上下翻轉", "上下翻转"},
-    {kToolFlipLeftRight, 26, "左右翻轉", "左右翻转"},
-    {kToolToTop, 27, "推到頂層", "推到顶层"},
-    {kToolToBottom, 28, "推到底層", "推到底层"},
-    {kToolRotationCentre, 42, "設定旋轉中心", "设定旋转中心"},
-    {kToolRotate, 43, "旋轉", "旋转"},
-    {kToolObliqueScale, 44, "斜向縮放", "斜向缩放"},
-    {kToolEdgeHorizontal, 45, "水平放置", "水平放置"},
-    {kToolEdgeVertical, 46, "垂直放置", "垂直放置"},
-    {kToolLock, 47, "鎖定", "锁定"},
-};
-
 void SetCanvasLineStyle(CanvasSession& session, int style) {
   if (session.Surface != nullptr) session.Surface->SetLineStyle(style);
 }
@@ -77,26 +33,23 @@ void FixTemporaryGroup(CanvasSession& session) {
 }
 
 int ToolHelpText(int button) {
-  if (button < 0 || button >= kToolButtonCount) return -1;
-  return kButtons[button].Help;
+  const ToolRow* row = RowOfSlot(button);
+  return row != nullptr ? row->Help : -1;
 }
 
 ToolCode ButtonTool(int button) {
-  if (button < 0 || button >= kToolButtonCount) return kToolNone;
-  return kButtons[button].Tool;
+  const ToolRow* row = RowOfSlot(button);
+  return row != nullptr ? row->Code : kToolNone;
 }
 
 int ButtonOfTool(ToolCode tool) {
-  if (tool == kToolNone) return -1;
-  for (int button = 0; button < kToolButtonCount; ++button)
-    if (kButtons[button].Tool == tool) return button;
-  return -1;
+  const ToolRow* row = tool == kToolNone ? nullptr : RowOfTool(tool);
+  return row != nullptr ? row->Button.Slot : -1;
 }
 
 std::string ToolTooltip(Script script, int button) {
-  if (button < 0 || button >= kToolButtonCount) return {};
-  return script == Script::Traditional ? kButtons[button].TraditionalTip
-                                       : kButtons[button].SimplifiedTip;
+  const ToolRow* row = RowOfSlot(button);
+  return row != nullptr ? UiText(script, row->Tip) : std::string();
 }
 
 void SelectTool(CanvasSession& session, int button) {
@@ -157,7 +110,7 @@ void SelectTool(CanvasSession& session, int button) {
       break;
     case 15:
     case 16:
-      state.Tool = kButtons[button].Tool;
+      state.Tool = ButtonTool(button);
       SetCanvasLineStyle(session, kLineSolid);
       break;
     case 17:
@@ -179,7 +132,7 @@ void SelectTool(CanvasSession& session, int button) {
       SetCanvasLineStyle(session, kLineSolid);
       break;
     default:
-      state.Tool = kButtons[button].Tool;
+      state.Tool = ButtonTool(button);
       break;
   }
   // Clearing only the flag would leave the marker on the canvas as a ghost.

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "interaction/canvas_session.h"
+#include "interaction/tool_table.h"
 
 namespace vz {
-
-inline constexpr int kToolButtonCount = 33;
-inline constexpr int kPickColorHelp = 29;  // Command9
-inline constexpr int kSwatchHelp = 18;     // Picture5(1)
 
 // Left click on tool button 0..32.
 void SelectTool(CanvasSession& session, int button);

@@ -13,6 +13,14 @@ using Color = std::int32_t;
 
 inline constexpr Color kWhite = 0xFFFFFF;
 
+// The palette's colour at start-up: what new figures are drawn in until the
+// child picks another.
+inline constexpr Color kStartColor = 0xFFAA00;
+// The grey a surface's pen has before anything sets it.
+inline constexpr Color kStartPenColor = 0xA0A0A0;
+// The palette image's near-white cell, which picks as pure white.
+inline constexpr Color kNearWhiteCell = 0xFFFCFF;
+
 // Rubber bands, previews and hover markers are drawn in XOR with the start-up
 // white background xor 0xFF8888, so on white they show as 0xFF8888. The pen
 // is fixed at start-up and does not follow later background changes.

@@ -15,24 +15,10 @@
 
 #include "document/messages.h"
 #include "platform/places_list.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::platform {
 namespace {
-
-// UI strings of the editor.
-constexpr int kUiTitle = 31;
-constexpr int kUiCourseSource = 32;
-constexpr int kUiPageSource = 33;
-constexpr int kUiName = 34;
-constexpr int kUiPageCount = 35;
-constexpr int kUiSave = 36;
-constexpr int kUiOpen = 37;
-constexpr int kUiClose = 38;
-constexpr int kUiDelete = 39;
-constexpr int kUiAdd = 40;
-constexpr int kUiClear = 44;
-constexpr int kUiPathHint = 65;
-
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -161,20 +147,20 @@ QWidget* CourseEditorDialog::FolderChooser(QLineEdit*& line, const QString& name
 
 void CourseEditorDialog::Captions() {
   const Script script = language_();
-  const QString hint = Text(UiText(script, kUiPathHint));
+  const QString hint = Text(UiText(script, kPathFieldHint));
   dir1_->setPlaceholderText(hint);
   dir2_->setPlaceholderText(hint);
-  setWindowTitle(Text(UiText(script, kUiTitle)));
-  label1_->setText(Text(UiText(script, kUiCourseSource)));
-  label2_->setText(Text(UiText(script, kUiPageSource)));
-  label3_->setText(Text(UiText(script, kUiName)));
-  label4_->setText(Text(UiText(script, kUiPageCount)));
-  command_[1]->setText(Text(UiText(script, kUiDelete)));
-  command_[2]->setText(Text(UiText(script, kUiAdd)));
-  command_[3]->setText(Text(UiText(script, kUiSave)));
-  command_[4]->setText(Text(UiText(script, kUiOpen)));
-  command_[5]->setText(Text(UiText(script, kUiClose)));
-  command_[6]->setText(Text(UiText(script, kUiClear)));
+  setWindowTitle(Text(UiText(script, kEditCourseTitle)));
+  label1_->setText(Text(UiText(script, kCourseSourceLabel)));
+  label2_->setText(Text(UiText(script, kPageSourceLabel)));
+  label3_->setText(Text(UiText(script, kCourseNameLabel)));
+  label4_->setText(Text(UiText(script, kPageCountLabel)));
+  command_[1]->setText(Text(UiText(script, kDeleteButtonWord)));
+  command_[2]->setText(Text(UiText(script, kAddButtonWord)));
+  command_[3]->setText(Text(UiText(script, kSaveButtonWord)));
+  command_[4]->setText(Text(UiText(script, kOpenButtonWord)));
+  command_[5]->setText(Text(UiText(script, kCloseButtonWord)));
+  command_[6]->setText(Text(UiText(script, kClearButtonWord)));
 }
 
 void CourseEditorDialog::ListFiles(QListWidget* files, const std::string& folder,

@@ -1,12 +1,7 @@
-// Choosing the synthesizer or Qt Multimedia by the file's kind.
+// Choosing the synthesizer or the media module by the file's kind.
 #include "platform/desktop_music_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
 
 namespace vz::platform {
 
@@ -19,23 +14,9 @@ bool IsMidiName(const QString& path) {
 
 }  // namespace
 
-void UseGStreamerMedia() {
-  if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
-
 DesktopMusicPlayer::DesktopMusicPlayer(QObject* parent) : QObject(parent) {}
 
 DesktopMusicPlayer::~DesktopMusicPlayer() = default;
-
-void DesktopMusicPlayer::MakeSoundPlayer() {
-  if (sound_ != nullptr) return;
-  UseGStreamerMedia();
-  sound_ = new QMediaPlayer(this);
-  output_ = new QAudioOutput(this);
-  sound_->setAudioOutput(output_);
-  // Errors of the media framework (a format it cannot play, no sound device)
-  // leave the list as it is and show nothing.
-}
 
 bool DesktopMusicPlayer::Play(const std::string& path) {
   Stop();
@@ -43,25 +24,20 @@ bool DesktopMusicPlayer::Play(const std::string& path) {
   if (IsMidiName(file)) return midi_.Play(path);
   if (!QFileInfo(file).isReadable()) return false;
   // Without any sound device the framework has nothing to play into.
-  if (QMediaDevices::audioOutputs().isEmpty()) return false;
-  MakeSoundPlayer();
-  output_->setDevice(QMediaDevices::defaultAudioOutput());
-  sound_->setSource(QUrl::fromLocalFile(file));
-  sound_->play();
+  MediaModule* media = LoadMediaModule();
+  if (media == nullptr || !media->HasSoundOutput()) return false;
+  if (sound_ == nullptr) sound_ = media->MakeSoundOutput();
+  sound_->Play(file);
   return true;
 }
 
 void DesktopMusicPlayer::Stop() {
   midi_.Stop();
-  if (sound_ != nullptr) {
-    sound_->stop();
-    sound_->setSource(QUrl());
-  }
+  if (sound_ != nullptr) sound_->Stop();
 }
 
 bool DesktopMusicPlayer::Playing() const {
-  return midi_.Playing() ||
-         (sound_ != nullptr && sound_->playbackState() == QMediaPlayer::PlayingState);
+  return midi_.Playing() || (sound_ != nullptr && sound_->Playing());
 }
 
 }  // namespace vz::platform

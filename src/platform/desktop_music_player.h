@@ -1,23 +1,17 @@
 // The music player of the music frame: MIDI tunes through the FluidSynth
-// synthesizer, WAV, MP3, WMA and Ogg through Qt Multimedia. The Qt player is
-// made on the first such file, so a start-up without music does not wait for
-// the media framework.
+// synthesizer, WAV, MP3, WMA and Ogg through the media module, which is
+// loaded on the first such file, so a start-up without music does not wait
+// for the media framework.
 #pragma once
 
 #include <QObject>
 #include <memory>
 
+#include "platform/media_module.h"
 #include "platform/midi_synth_player.h"
 #include "shell/media_session.h"
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace vz::platform {
-
-// Asks Qt Multimedia for its GStreamer backend unless the user chose one;
-// call before the first media object is made.
-void UseGStreamerMedia();
 
 class DesktopMusicPlayer : public QObject, public MusicPlayer {
   Q_OBJECT
@@ -32,14 +26,12 @@ class DesktopMusicPlayer : public QObject, public MusicPlayer {
   // True while a tune is being played (not yet ended or stopped).
   bool Playing() const;
   MidiSynthPlayer& Midi() { return midi_; }
-  QMediaPlayer* SoundPlayer() const { return sound_; }
+  // The player of sound files, made with the first of them.
+  SoundOutput* Sound() const { return sound_.get(); }
 
  private:
-  void MakeSoundPlayer();
-
   MidiSynthPlayer midi_;
-  QMediaPlayer* sound_ = nullptr;
-  QAudioOutput* output_ = nullptr;
+  std::unique_ptr<SoundOutput> sound_;
 };
 
 }  // namespace vz::platform

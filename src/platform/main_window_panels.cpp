@@ -143,7 +143,7 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   c.Frame1 = NewFrame(parent);
   c.Picture5[0] = NewPicture(c.Frame1, ColourCellImage(52, 52), QRect(4, top, 54, 54));
   QImage swatch(30, 21, QImage::Format_RGB32);
-  swatch.fill(ToQColor(0xFFAA00));
+  swatch.fill(ToQColor(kStartColor));
   c.Picture5[1] = NewPicture(c.Frame1, swatch, QRect(60, top, 32, 23));
   c.HScroll3 = new QScrollBar(Qt::Horizontal, c.Frame1);
   c.HScroll3->setGeometry(60, top + 25, 32, 12);
@@ -162,18 +162,16 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
 
   // Tools: three rows of eleven picture buttons.
   c.Frame3 = NewFrame(parent);
-  // Design position (row, column) of every button, rows and columns from 1.
-  static const int kPlaces[33][2] = {
-      {2, 1}, {2, 4}, {3, 8}, {1, 2}, {2, 3}, {3, 9},  {2, 2},  {3, 2},  {1, 3},  {3, 5},  {1, 1},
-      {2, 5}, {3, 4}, {1, 9}, {3, 3}, {1, 4}, {1, 5},  {1, 6},  {3, 6},  {3, 7},  {1, 7},  {1, 8},
-      {3, 1}, {2, 8}, {2, 9}, {2, 6}, {2, 7}, {1, 10}, {2, 10}, {3, 10}, {1, 11}, {2, 11}, {3, 11}};
-  const int toolsTop = (kBottomRowHeight - 3 * kToolButtonSize) / 2 + 1;
-  for (int i = 0; i < 33; ++i) {
-    const QRect cell(4 + (kPlaces[i][1] - 1) * kToolButtonSize,
-                     toolsTop + (kPlaces[i][0] - 1) * kToolButtonSize, kToolButtonSize,
+  const int toolsTop = (kBottomRowHeight - kPaletteRows * kToolButtonSize) / 2 + 1;
+  for (const ToolRow& row : ToolRows()) {
+    const PaletteButton& button = row.Button;
+    if (button.Slot < 0) continue;
+    const QRect cell(4 + (button.Column - 1) * kToolButtonSize,
+                     toolsTop + (button.Row - 1) * kToolButtonSize, kToolButtonSize,
                      kToolButtonSize);
-    c.Command10[i] = NewPictureButton(
-        c.Frame3, [i](QSize size) { return ToolIcon(i, size); }, cell);
+    const ToolIcon icon = row.Icon;
+    c.Command10[button.Slot] = NewPictureButton(
+        c.Frame3, [icon](QSize size) { return ToolButtonIcon(icon, size); }, cell);
   }
   // The one-row parameter lists are built when a tool first opens one.
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -32,6 +33,24 @@ enum MusicButtonIndex { kStore = 0, kListen = 1, kStop = 2, kRecord = 3 };
 
 // Frame, item margins and a little air around the longest name.
 constexpr int kPopupPadding = 24;
+
+// The sound font takes the first tune a second or more to read and some
+// 35 MiB to hold. Reading starts, on a thread of its own, when the pointer or
+// the keyboard comes to the music list or buttons, while the child picks a
+// tune; a session without music never reads it.
+class ReadSoundFontOnApproach : public QObject {
+ public:
+  ReadSoundFontOnApproach(MidiSynthPlayer& midi, QObject* parent) : QObject(parent), midi_(midi) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) midi_.Preload();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  MidiSynthPlayer& midi_;
+};
 
 }  // namespace
 
@@ -94,6 +113,10 @@ MediaWiring::MediaWiring(CanvasSession& session, MediaControls controls, Command
   if (controls_.ClearButton != nullptr) {
     connect(controls_.ClearButton, &QAbstractButton::clicked, this, [this] { PatternCleared(); });
   }
+  auto* approach = new ReadSoundFontOnApproach(player_->Midi(), this);
+  if (controls_.MusicList != nullptr) controls_.MusicList->installEventFilter(approach);
+  for (QAbstractButton* button : controls_.MusicButtons)
+    if (button != nullptr) button->installEventFilter(approach);
 }
 
 MediaWiring::~MediaWiring() = default;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -184,8 +185,10 @@ bool MidiSynthPlayer::OpenDevice() {
 bool MidiSynthPlayer::Play(const std::string& path) {
   Stop();
   if (!IsMidiFile(path) || !MakeSynth() || !OpenDevice()) return false;
+  std::unique_lock lock(rendering_);
   player_ = Fluid().new_fluid_player(synth_);
   if (player_ == nullptr || Fluid().fluid_player_add(player_, path.c_str()) != FLUID_OK) {
+    lock.unlock();
     Stop();
     return false;
   }
@@ -196,6 +199,7 @@ bool MidiSynthPlayer::Play(const std::string& path) {
 
 void MidiSynthPlayer::Stop() {
   if (player_ == nullptr) return;
+  const std::lock_guard lock(rendering_);
   Fluid().fluid_player_stop(player_);
   Fluid().delete_fluid_player(player_);
   player_ = nullptr;
@@ -217,6 +221,14 @@ std::optional<std::chrono::steady_clock::time_point> MidiSynthPlayer::FirstSound
 int MidiSynthPlayer::Render(void* data, int frames, int effectCount, float* effects[],
                             int outCount, float* out[]) {
   auto* self = static_cast<MidiSynthPlayer*>(data);
+  // While a tune is being started or stopped its timer is being linked into or
+  // out of the list this call walks: this period stays silent rather than
+  // make the device's thread wait.
+  const std::unique_lock lock(self->rendering_, std::try_to_lock);
+  if (!lock.owns_lock()) {
+    for (int channel = 0; channel < outCount; ++channel) std::fill_n(out[channel], frames, 0.0f);
+    return FLUID_OK;
+  }
   int result;
   if (effectCount == 0) {
     // Reverb and chorus are mixed into the dry output.

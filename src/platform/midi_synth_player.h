@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ class MidiSynthPlayer {
   _fluid_synth_t* synth_ = nullptr;
   _fluid_audio_driver_t* driver_ = nullptr;
   _fluid_player_t* player_ = nullptr;
+  // FluidSynth links a player's timer into the synthesizer without a lock of its
+  // own, and the device's thread walks those timers in Render: making or
+  // deleting a player and rendering exclude each other.
+  std::mutex rendering_;
   std::atomic<bool> waitingForSound_{false};
   std::atomic<std::int64_t> firstSoundTicks_{0};
 };

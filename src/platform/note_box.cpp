@@ -6,12 +6,11 @@
 #include <memory>
 
 #include "texts/symbol_keys.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::platform {
 
 namespace {
-
-constexpr int kUiSymbolMenu = 47;
 
 // The letter's control code, 0 for any other key.
 int ControlCode(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0; }
@@ -22,15 +21,15 @@ QString SymbolForKey(Script script, int key, Qt::KeyboardModifiers modifiers) {
   const int code =
       SymbolKeyCode(script, ControlCode(key), (modifiers & Qt::ControlModifier) != 0,
                     (modifiers & Qt::AltModifier) != 0, (modifiers & Qt::ShiftModifier) != 0);
-  return code == 0 ? QString() : QString::fromStdString(UiText(script, 200 + code));
+  return code == 0 ? QString() : QString::fromStdString(SymbolText(script, code));
 }
 
 void AddSymbolMenu(QMenu& menu, Script script, std::function<void(int code)> insert) {
-  QMenu* symbols = menu.addMenu(QString::fromStdString(UiText(script, kUiSymbolMenu)));
+  QMenu* symbols = menu.addMenu(QString::fromStdString(UiText(script, kSymbolMenuWord)));
   symbols->setObjectName("symbols");
   const auto shared = std::make_shared<std::function<void(int)>>(std::move(insert));
   for (const int code : SymbolCodes(script)) {
-    QAction* action = symbols->addAction(QString::fromStdString(UiText(script, 200 + code)));
+    QAction* action = symbols->addAction(QString::fromStdString(SymbolText(script, code)));
     QObject::connect(action, &QAction::triggered, symbols, [shared, code] { (*shared)(code); });
   }
 }
@@ -73,7 +72,7 @@ void NoteBox::contextMenuEvent(QContextMenuEvent* event) {
   menu->addSeparator();
   const Script script = CurrentScript();
   AddSymbolMenu(*menu, script, [this, script](int code) {
-    insertPlainText(QString::fromStdString(UiText(script, 200 + code)));
+    insertPlainText(QString::fromStdString(SymbolText(script, code)));
   });
   menu->exec(event->globalPos());
 }

@@ -19,14 +19,9 @@
 #include "platform/places_list.h"
 #include "shell/pattern_media.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::platform {
-
-namespace {
-
-constexpr int kUiPathHint = 65;
-
-}  // namespace
 
 // Shows the preview surface's retained image.
 class PreviewBox : public QWidget {
@@ -145,7 +140,7 @@ void OpenDialogWindow::SetButtonCaptions(const std::string& ok, const std::strin
 
 void OpenDialogWindow::ShowPlaces(const std::vector<FolderPlace>& places) {
   places_->Show(places);
-  path_->setPlaceholderText(QString::fromStdString(UiText(doc_.Canvas.Language, kUiPathHint)));
+  path_->setPlaceholderText(QString::fromStdString(UiText(doc_.Canvas.Language, kPathFieldHint)));
 }
 
 void OpenDialogWindow::ShowFiles(const std::string& folder, const std::vector<std::string>& names,

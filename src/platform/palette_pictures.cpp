@@ -13,7 +13,7 @@ Color FromQColor(const QColor& colour) {
 QImage ColourCellImage(int width, int height) {
   // Rows of 0x00BBGGRR cells: greys, then warm to cool colours, light to dark.
   static const std::array<std::array<Color, 6>, 6> cells = {{
-      {0xFFFCFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000, 0x0080FF},
+      {kNearWhiteCell, 0xC0C0C0, 0x808080, 0x404040, 0x000000, 0x0080FF},
       {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF80, 0x00FF00, 0x80FF00},
       {0xFFFF00, 0xFF8000, 0xFF0000, 0xFF0080, 0xFF00FF, 0x8000FF},
       {0x8080FF, 0x80C0FF, 0x80FFFF, 0x80FF80, 0xFFFF80, 0xFF80FF},

@@ -12,7 +12,7 @@ namespace vz::platform {
 // The toolkit's colour back to 0x00BBGGRR (ToQColor goes the other way).
 Color FromQColor(const QColor& colour);
 
-// Cells of picked colours; one cell is 0xFFFCFF, which picks as white.
+// Cells of picked colours; one is kNearWhiteCell, which picks as white.
 QImage ColourCellImage(int width, int height);
 
 // Swatch of fill style `style` (0..7): blue 0xFF0000 on 0xFFFFC0.

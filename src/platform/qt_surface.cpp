@@ -123,14 +123,14 @@ void QtSurface::Resize(int widthPixels, int heightPixels) {
   // Filling a fresh canvas-sized image costs start-up most of its time in
   // first touches of memory; it waits until something needs the pixels.
   image_ = QImage();
-  pendingBlank_ = back_;
+  pendingBlank_ = pen_.Back;
   width_ = std::clamp(widthPixels, 1, kMaxSide);
   height_ = std::clamp(heightPixels, 1, kMaxSide);
   layer_ = QImage();
   MarkChanged();
   // A blank image is what a clear would make, unless a background picture
   // belongs over it.
-  if (background_.isNull()) clearedTo_ = back_;
+  if (background_.isNull()) clearedTo_ = pen_.Back;
 }
 
 void QtSurface::MakeImage() const {
@@ -146,24 +146,18 @@ const QImage& QtSurface::Image() const {
 }
 
 void QtSurface::SetWindow(float left, float top, float right, float bottom) {
-  // An empty window would divide by zero in every mapping; keep the old one.
-  if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-        std::isfinite(bottom)) ||
-      left == right || top == bottom) {
-    return;
-  }
-  window_ = {left, top, right, bottom};
+  if (UsableWindow(left, top, right, bottom)) window_ = {left, top, right, bottom};
 }
 
 void QtSurface::SetBackColor(Color color) {
-  back_ = color;
+  pen_.Back = color;
   Clear();
 }
 
 void QtSurface::Clear() {
   if (vector_ != nullptr) {
     QPainter& p = Painter();
-    p.fillRect(QRect(0, 0, width_, height_), ToQColor(back_));
+    p.fillRect(QRect(0, 0, width_, height_), ToQColor(pen_.Back));
     for (const PlacedPicture& picture : vectorBackground_)
       p.drawImage(picture.Where, picture.Picture);
     picturesSinceClear_.clear();
@@ -171,31 +165,19 @@ void QtSurface::Clear() {
   }
   // A redraw clears once for the background colour and the empty grid clears
   // again; a second fill of the whole image would change no pixel.
-  if (clearedTo_ == back_) return;
+  if (clearedTo_ == pen_.Back) return;
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(image_.rect(), ToQColor(back_));
+  p.fillRect(image_.rect(), ToQColor(pen_.Back));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (!background_.isNull()) p.drawImage(0, 0, background_);
   MarkChanged();
-  clearedTo_ = back_;
+  clearedTo_ = pen_.Back;
 }
 
-void QtSurface::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, 1000); }
+void QtSurface::SetLineWidth(int pixels) { pen_.LineWidth = UsableLineWidth(pixels); }
 
-void QtSurface::SetDrawMode(int mode) {
-  mode_ = (mode == kDrawXor || mode == kDrawMask) ? mode : kDrawCopy;
-}
-
-void QtSurface::SetFont(int points, bool bold) {
-  fontSize_ = points;
-  bold_ = bold;
-}
-
-void QtSurface::SetTextPosition(float x, float y) {
-  textX_ = x;
-  textY_ = y;
-}
+void QtSurface::SetDrawMode(int mode) { pen_.Mode = UsableDrawMode(mode); }
 
 double QtSurface::PixelsPerUnitX() const { return width_ / (double(window_.Right) - window_.Left); }
 
@@ -211,27 +193,28 @@ QPointF QtSurface::ToPixelF(float x, float y) const {
 const QPen& QtSurface::MakePen(Color color) {
   // A redraw asks for the same few pens thousands of times; building one
   // allocates.
-  if (penValid_ && color == penColour_ && lineStyle_ == penStyle_ && lineWidth_ == penWidth_) {
+  if (penValid_ && color == penColour_ && pen_.LineStyle == penStyle_ &&
+      pen_.LineWidth == penWidth_) {
     return madePen_;
   }
   penValid_ = true;
   penColour_ = color;
-  penStyle_ = lineStyle_;
-  penWidth_ = lineWidth_;
+  penStyle_ = pen_.LineStyle;
+  penWidth_ = pen_.LineWidth;
   madePen_ = BuildPen(color);
   return madePen_;
 }
 
 QPen QtSurface::BuildPen(Color color) const {
-  if (lineStyle_ == kLineInvisible) return QPen(Qt::NoPen);
+  if (pen_.LineStyle == kLineInvisible) return QPen(Qt::NoPen);
   QPen pen(ToQColor(color));
-  if (lineWidth_ <= 1) {
+  if (pen_.LineWidth <= 1) {
     pen.setWidth(0);  // cosmetic: exactly one pixel
-    const QVector<qreal> dashes = DashesOf(lineStyle_);
+    const QVector<qreal> dashes = DashesOf(pen_.LineStyle);
     if (!dashes.isEmpty()) pen.setDashPattern(dashes);
   } else {
     // Wide pens draw solid whatever the dash style, as they always did.
-    pen.setWidth(lineWidth_);
+    pen.setWidth(pen_.LineWidth);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
@@ -242,24 +225,25 @@ const QBrush& QtSurface::MakeBrush() {
   // XOR and mask figures are drawn on the layer over the operation's
   // neutral colour, so their hatch can be an opaque tile with gaps of that
   // colour: Qt copies such a tile where it would blend a pattern.
-  const int tiled = vector_ == nullptr && mode_ != kDrawCopy ? mode_ : kDrawCopy;
-  if (brushValid_ && fill_ == brushColour_ && fillStyle_ == brushStyle_ && tiled == brushMode_) {
+  const int tiled = vector_ == nullptr && pen_.Mode != kDrawCopy ? pen_.Mode : kDrawCopy;
+  if (brushValid_ && pen_.Fill == brushColour_ && pen_.FillStyle == brushStyle_ &&
+      tiled == brushMode_) {
     return madeBrush_;
   }
   brushValid_ = true;
-  brushColour_ = fill_;
-  brushStyle_ = fillStyle_;
+  brushColour_ = pen_.Fill;
+  brushStyle_ = pen_.FillStyle;
   brushMode_ = tiled;
-  const Qt::BrushStyle hatch = HatchOf(fillStyle_);
-  if (fillStyle_ == kFillSolid) {
-    madeBrush_ = QBrush(ToQColor(fill_));
+  const Qt::BrushStyle hatch = HatchOf(pen_.FillStyle);
+  if (pen_.FillStyle == kFillSolid) {
+    madeBrush_ = QBrush(ToQColor(pen_.Fill));
   } else if (hatch == Qt::NoBrush) {
     madeBrush_ = QBrush();
   } else if (tiled != kDrawCopy) {
-    madeBrush_ = QBrush(HatchTile(hatch, ToQColor(fill_).rgb(),
-                                  tiled == kDrawXor ? 0xFF000000 : 0xFFFFFFFF));
+    madeBrush_ = QBrush(
+        HatchTile(hatch, ToQColor(pen_.Fill).rgb(), tiled == kDrawXor ? 0xFF000000 : 0xFFFFFFFF));
   } else {
-    madeBrush_ = QBrush(ToQColor(fill_), hatch);
+    madeBrush_ = QBrush(ToQColor(pen_.Fill), hatch);
   }
   return madeBrush_;
 }
@@ -296,7 +280,7 @@ template <typename Draw>
 void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* stroke) {
   const QRect area = bounds.intersected(QRect(0, 0, width_, height_));
   if (area.isEmpty()) return;
-  if (mode_ == kDrawCopy || vector_ != nullptr) {
+  if (pen_.Mode == kDrawCopy || vector_ != nullptr) {
     QPainter& p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     draw(p);
@@ -306,7 +290,7 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
   // The layer is kept in the neutral colour of the operation between figures,
   // so a figure costs one pass over its rectangle rather than a clear of the
   // layer and a blend of it.
-  const QRgb neutral = mode_ == kDrawXor ? 0xFF000000 : 0xFFFFFFFF;
+  const QRgb neutral = pen_.Mode == kDrawXor ? 0xFF000000 : 0xFFFFFFFF;
   MakeImage();
   if (layer_.size() != image_.size() || neutral != layerNeutral_) {
     if (layerPainter_.isActive()) layerPainter_.end();
@@ -327,13 +311,13 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
   // have been copied meanwhile, writing to it now would split them.
   if (!image_.isDetached()) EndPainting();
   auto combine = [&](const QRect& r) {
-    if (mode_ == kDrawXor) {
+    if (pen_.Mode == kDrawXor) {
       XorAndClear(image_, layer_, r);
     } else {
       AndAndClear(image_, layer_, r);
     }
   };
-  const bool cut = stroke != nullptr && StrokePieces(*stroke, lineWidth_, strokePieces_);
+  const bool cut = stroke != nullptr && StrokePieces(*stroke, pen_.LineWidth, strokePieces_);
   const std::vector<QRect>* pieces = cut ? &strokePieces_ : nullptr;
   if (pieces == nullptr) {
     combine(area);
@@ -351,10 +335,10 @@ void QtSurface::DrawFigure(const QRect& bounds, Draw draw, const QPolygon* strok
 void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   if (points.empty()) return;
   const QPolygon& polygon = ToQPolygon(points, scratchPolygon_);
-  const QPen& pen = MakePen(pen_);
+  const QPen& pen = MakePen(pen_.Pen);
   // A fill alone stays inside its corners; the pixel of margin is for
   // rounding. Hatched fills in mask mode come without a pen.
-  const int margin = pen.style() == Qt::NoPen ? 1 : lineWidth_ + 2;
+  const int margin = pen.style() == Qt::NoPen ? 1 : pen_.LineWidth + 2;
   const QBrush& brush = MakeBrush();
   const QRect bounds = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
   DrawFigure(bounds, [&](QPainter& p) {
@@ -365,10 +349,10 @@ void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
 }
 
 void QtSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
-  if (points.size() < 2 || lineStyle_ == kLineInvisible) return;
+  if (points.size() < 2 || pen_.LineStyle == kLineInvisible) return;
   const QPolygon& polyline = ToQPolygon(points, scratchPolygon_);
-  const int margin = lineWidth_ + 2;
-  const QPen& pen = MakePen(pen_);
+  const int margin = pen_.LineWidth + 2;
+  const QPen& pen = MakePen(pen_.Pen);
   DrawFigure(polyline.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -382,9 +366,9 @@ void QtSurface::DrawLine(float x1, float y1, float x2, float y2, Color color) {
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == kLineInvisible) return;
+  if (pen_.LineStyle == kLineInvisible) return;
   const QPen& pen = MakePen(color);
-  const int margin = lineWidth_ + 2;
+  const int margin = pen_.LineWidth + 2;
   const QRect bounds = QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)).normalized();
   const QPolygon line({QPoint(a.X, a.Y), QPoint(b.X, b.Y)});
   DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
@@ -399,12 +383,12 @@ void QtSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) {
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == kLineInvisible) return;
+  if (pen_.LineStyle == kLineInvisible) return;
   const QPolygon corners({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y)});
   const QPolygon closed({QPoint(a.X, a.Y), QPoint(b.X, a.Y), QPoint(b.X, b.Y), QPoint(a.X, b.Y),
                          QPoint(a.X, a.Y)});
   const QPen& pen = MakePen(color);
-  const int margin = lineWidth_ + 2;
+  const int margin = pen_.LineWidth + 2;
   DrawFigure(corners.boundingRect().adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -434,7 +418,7 @@ void QtSurface::DrawEllipse(float cx, float cy, float radius, Color color, float
   }
   const QPen& pen = MakePen(color);
   const QBrush& brush = MakeBrush();
-  const int margin = lineWidth_ + 2;
+  const int margin = pen_.LineWidth + 2;
   const QRect bounds = QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry).toAlignedRect();
   DrawFigure(bounds.adjusted(-margin, -margin, margin, margin), [&](QPainter& p) {
     p.setPen(pen);
@@ -447,25 +431,25 @@ void QtSurface::DrawText(const std::string& utf8) {
   if (utf8.empty()) return;
   QString text = QString::fromStdString(utf8);
   text.remove('\r');
-  const QPointF at = ToPixelF(textX_, textY_);
+  const QPointF at = ToPixelF(pen_.TextX, pen_.TextY);
   if (!(std::abs(at.x()) < kFarPixels && std::abs(at.y()) < kFarPixels)) return;
   // Text is always drawn in copy mode on a transparent background.
   QPainter& p = Painter();
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   // A pen made from a colour is allocated anew each time; names come in
   // one colour hundreds of times.
-  if (!textPenValid_ || textPenColour_ != pen_) {
-    textPen_ = QPen(ToQColor(pen_));
-    textPenColour_ = pen_;
+  if (!textPenValid_ || textPenColour_ != pen_.Pen) {
+    textPen_ = QPen(ToQColor(pen_.Pen));
+    textPenColour_ = pen_.Pen;
     textPenValid_ = true;
   }
   p.setPen(textPen_);
-  const int pixels = FontPixels(fontSize_, textZoom_);
-  const QFont& font = texts_.Font(family_, pixels, bold_);
-  if (pixels != painterPixels_ || bold_ != painterBold_ || family_ != painterFamily_) {
+  const int pixels = FontPixels(pen_.FontSize, textZoom_);
+  const QFont& font = texts_.Font(family_, pixels, pen_.Bold);
+  if (pixels != painterPixels_ || pen_.Bold != painterBold_ || family_ != painterFamily_) {
     p.setFont(font);
     painterPixels_ = pixels;
-    painterBold_ = bold_;
+    painterBold_ = pen_.Bold;
     painterFamily_ = family_;
   }
   const QPointF topLeft(std::round(at.x()), std::round(at.y()));

@@ -23,6 +23,7 @@
 
 #include "platform/qt_surface_text.h"
 #include "render/drawing_surface.h"
+#include "render/surface_pen.h"
 
 namespace vz {
 
@@ -32,7 +33,7 @@ QString CanvasFontFamily(const std::string& windowsName);
 QColor ToQColor(Color color);
 Color FromQRgb(QRgb rgb);
 
-class QtSurface : public DrawingSurface {
+class QtSurface : public PenSurface {
  public:
   QtSurface(int widthPixels, int heightPixels);
   // Records onto the device, which must outlive the surface; the device is
@@ -60,32 +61,17 @@ class QtSurface : public DrawingSurface {
 
   int WidthPixels() const override { return width_; }
   int HeightPixels() const override { return height_; }
+  // The window, the pen width and the mode as UsableWindow and the others
+  // in render/surface_pen.h keep them.
   void SetWindow(float left, float top, float right, float bottom) override;
-  SurfaceWindow Window() const override { return window_; }
+  void SetLineWidth(int pixels) override;
+  void SetDrawMode(int mode) override;
 
   void SetBackColor(Color color) override;
-  Color BackColor() const override { return back_; }
   void Clear() override;
 
-  void SetForeColor(Color color) override { pen_ = color; }
-  Color ForeColor() const override { return pen_; }
-  void SetFillColor(Color color) override { fill_ = color; }
-  Color FillColor() const override { return fill_; }
-  void SetFillStyle(int code) override { fillStyle_ = code; }
-  int FillStyle() const override { return fillStyle_; }
-  void SetLineStyle(int code) override { lineStyle_ = code; }
-  int LineStyle() const override { return lineStyle_; }
-  void SetLineWidth(int pixels) override;
-  int LineWidth() const override { return lineWidth_; }
-  void SetDrawMode(int mode) override;
-  int DrawMode() const override { return mode_; }
-
-  void SetFont(int points, bool bold) override;
-  int FontSize() const override { return fontSize_; }
-  bool FontBold() const override { return bold_; }
   void SetTextZoom(float zoom) override { textZoom_ = zoom; }
   void SetFontFace(const std::string& name) override { family_ = CanvasFontFamily(name); }
-  void SetTextPosition(float x, float y) override;
   void DrawText(const std::string& utf8) override;
   int TextWidthPixels(const std::string& utf8) const override;
 
@@ -171,17 +157,7 @@ class QtSurface : public DrawingSurface {
   static constexpr std::int64_t kNotCleared = -1;
   std::int64_t clearedTo_ = kNotCleared;
 
-  SurfaceWindow window_;
-  Color back_ = 0xFFFFFF;
-  Color pen_ = 0xA0A0A0;
-  Color fill_ = 0;
-  int fillStyle_ = 0;
-  int lineStyle_ = 0;
-  int lineWidth_ = 1;
-  int mode_ = kDrawCopy;
-  int fontSize_ = 12;
   float textZoom_ = 1;
-  bool bold_ = false;
   QString family_;
   CanvasTextCache texts_;
   // The font the open painter holds, so that a redraw full of names sets it
@@ -189,8 +165,6 @@ class QtSurface : public DrawingSurface {
   QString painterFamily_;
   int painterPixels_ = 0;
   bool painterBold_ = false;
-  float textX_ = 0;
-  float textY_ = 0;
 };
 
 }  // namespace vz

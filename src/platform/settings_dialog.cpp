@@ -10,12 +10,11 @@
 
 #include "shell/captions.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::platform {
 
 namespace {
-
-constexpr int kUiOk = 42;
 
 // The Chinese caption, then the fixed English one.
 QString Both(const std::string& chinese, const char* english) {
@@ -85,7 +84,7 @@ void SettingsDialog::Captions() {
   scriptGroup_->setTitle(Both(CaptionText(script, MenuItem::TF), "T/S Chinese characters selected"));
   traditional_->setText(Both(CaptionText(script, MenuItem::Tti), "Traditional"));
   simplified_->setText(Both(CaptionText(script, MenuItem::Jti), "Simplified"));
-  ok_->setText(Both(UiText(script, kUiOk), "OK"));
+  ok_->setText(Both(UiText(script, kOkWord), "OK"));
 }
 
 ScreenSettings SettingsDialog::Chosen() const {

@@ -1,8 +1,6 @@
-// Recording from the microphone with Qt Multimedia.
+// Recording from the microphone through the media module.
 #include "platform/sound_recorder_dialog.h"
 
-#include <QAudioDevice>
-#include <QAudioInput>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,14 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaRecorder>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "platform/desktop_music_player.h"
 
 namespace vz::platform {
 
@@ -26,13 +18,6 @@ namespace {
 
 QString Caption(Script script, RecorderText text) {
   return QString::fromStdString(RecorderCaption(script, text));
-}
-
-QMediaFormat FormatFor(RecordingFormat format) {
-  QMediaFormat media(format == RecordingFormat::Ogg ? QMediaFormat::Ogg : QMediaFormat::Wave);
-  media.setAudioCodec(format == RecordingFormat::Ogg ? QMediaFormat::AudioCodec::Vorbis
-                                                     : QMediaFormat::AudioCodec::Wave);
-  return media;
 }
 
 }  // namespace
@@ -82,8 +67,8 @@ SoundRecorderDialog::~SoundRecorderDialog() { DiscardTake(); }
 
 void SoundRecorderDialog::Present(Script script) {
   script_ = script;
-  UseGStreamerMedia();
-  const bool microphone = !QMediaDevices::audioInputs().isEmpty();
+  MediaModule* media = LoadMediaModule();
+  const bool microphone = media != nullptr && media->HasMicrophone();
   ShowStatus(microphone ? RecorderText::Ready : RecorderText::NoMicrophone);
   record_->setEnabled(microphone);
   stop_->setEnabled(false);
@@ -119,52 +104,45 @@ RecordingFormat SoundRecorderDialog::ChosenFormat() const {
 }
 
 void SoundRecorderDialog::Record() {
-  if (capture_ == nullptr) {
-    capture_ = new QMediaCaptureSession(this);
-    input_ = new QAudioInput(this);
-    recorder_ = new QMediaRecorder(this);
-    capture_->setAudioInput(input_);
-    capture_->setRecorder(recorder_);
-    connect(recorder_, &QMediaRecorder::recorderStateChanged, this,
-            [this](QMediaRecorder::RecorderState state) {
-              if (state != QMediaRecorder::StoppedState) return;
-              const QString file = recorder_->actualLocation().toLocalFile();
-              if (!isVisible()) {  // closed while recording: nothing to keep
-                QFile::remove(file);
-                return;
-              }
-              take_ = QFile::exists(file) ? file : QString();
-              record_->setEnabled(true);
-              stop_->setEnabled(false);
-              save_->setEnabled(!take_.isEmpty());
-              if (status_ == RecorderText::Recording)
-                ShowStatus(take_.isEmpty() ? RecorderText::NoMicrophone : RecorderText::Recorded);
-            });
-    connect(recorder_, &QMediaRecorder::errorOccurred, this,
-            [this](QMediaRecorder::Error, const QString& why) {
-              ShowStatus(RecorderText::NoMicrophone, why.isEmpty() ? QString() : " (" + why + ")");
-            });
+  if (recorder_ == nullptr) {
+    MediaModule* media = LoadMediaModule();
+    if (media == nullptr) return;  // Present left the button disabled
+    recorder_ = media->MakeMicrophoneTake(
+        {[this](const QString& file) { TakeStopped(file); },
+         [this](const QString& why) {
+           ShowStatus(RecorderText::NoMicrophone, why.isEmpty() ? QString() : " (" + why + ")");
+         }});
   }
   DiscardTake();
   QDir().mkpath(folder_);
-  input_->setDevice(QMediaDevices::defaultAudioInput());
-  recorder_->setMediaFormat(FormatFor(ChosenFormat()));
-  recorder_->setQuality(QMediaRecorder::HighQuality);
   // The take stays hidden from the music list until it has a name.
   const QString extension = RecordingExtension(ChosenFormat());
-  recorder_->setOutputLocation(QUrl::fromLocalFile(
-      folder_ + QString("/.recording-%1%2").arg(QCoreApplication::applicationPid()).arg(extension)));
+  const QString file =
+      folder_ + QString("/.recording-%1%2").arg(QCoreApplication::applicationPid()).arg(extension);
   ShowStatus(RecorderText::Recording);
   record_->setEnabled(false);
   stop_->setEnabled(true);
   save_->setEnabled(false);
   format_->setEnabled(false);
-  recorder_->record();
+  recorder_->Record(file, ChosenFormat() == RecordingFormat::Ogg);
+}
+
+void SoundRecorderDialog::TakeStopped(const QString& file) {
+  if (!isVisible()) {  // closed while recording: nothing to keep
+    if (!file.isEmpty()) QFile::remove(file);
+    return;
+  }
+  take_ = file;
+  record_->setEnabled(true);
+  stop_->setEnabled(false);
+  save_->setEnabled(!take_.isEmpty());
+  if (status_ == RecorderText::Recording)
+    ShowStatus(take_.isEmpty() ? RecorderText::NoMicrophone : RecorderText::Recorded);
 }
 
 void SoundRecorderDialog::StopRecording() {
   format_->setEnabled(true);
-  if (recorder_ != nullptr) recorder_->stop();
+  if (recorder_ != nullptr) recorder_->Stop();
 }
 
 void SoundRecorderDialog::Save() {
@@ -191,9 +169,9 @@ void SoundRecorderDialog::DiscardTake() {
 }
 
 void SoundRecorderDialog::done(int result) {
-  if (recorder_ != nullptr && recorder_->recorderState() != QMediaRecorder::StoppedState) {
+  if (recorder_ != nullptr && recorder_->Recording()) {
     status_ = RecorderText::Ready;  // the stop that follows is no finished take
-    recorder_->stop();
+    recorder_->Stop();
   }
   DiscardTake();
   QDialog::done(result);

@@ -5,17 +5,16 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/media_module.h"
 #include "shell/sound_recording.h"
 
-class QAudioInput;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMediaCaptureSession;
-class QMediaRecorder;
 class QPushButton;
 
 namespace vz::platform {
@@ -50,6 +49,7 @@ class SoundRecorderDialog : public QDialog {
   void Save();
   void ShowStatus(RecorderText text, const QString& detail = {});
   void DiscardTake();
+  void TakeStopped(const QString& file);
   RecordingFormat ChosenFormat() const;
 
   QString folder_;
@@ -67,9 +67,7 @@ class SoundRecorderDialog : public QDialog {
   QPushButton* stop_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* close_ = nullptr;
-  QMediaCaptureSession* capture_ = nullptr;
-  QAudioInput* input_ = nullptr;
-  QMediaRecorder* recorder_ = nullptr;
+  std::unique_ptr<MicrophoneTake> recorder_;  // made on the first Record
 };
 
 }  // namespace vz::platform

@@ -76,54 +76,54 @@ QPolygonF Regular(QPointF centre, double radius, int sides, double turn = -M_PI 
   return polygon;
 }
 
-void PaintTool(QPainter& p, int button) {
-  switch (button) {
-    case 0:  // background grid
+void PaintTool(QPainter& p, ToolIcon icon) {
+  switch (icon) {
+    case ToolIcon::Grid:  // background grid
       p.setPen(QPen(kGreen, 1.5));
       for (int i = 4; i <= 28; i += 6) {
         p.drawLine(i, 4, i, 28);
         p.drawLine(4, i, 28, i);
       }
       break;
-    case 1:  // similar scale
+    case ToolIcon::UniformScale:  // similar scale
       FilledPolygon(p, QPolygonF({{4, 18}, {14, 18}, {14, 28}, {4, 28}}));
       p.setPen(QPen(kInk, 1.5, Qt::DashLine));
       p.drawRect(QRectF(4, 4, 24, 24));
       Arrow(p, {12, 20}, {25, 7});
       break;
-    case 2:  // vertical scale
+    case ToolIcon::VerticalScale:  // vertical scale
       FilledPolygon(p, QPolygonF({{6, 10}, {20, 10}, {20, 22}, {6, 22}}));
       DoubleArrow(p, {26, 3}, {26, 29});
       break;
-    case 3:  // delete a figure
+    case ToolIcon::Delete:  // delete a figure
       FilledPolygon(p, Regular({15, 17}, 11, 3));
       p.setPen(QPen(kRed, 3.5, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(19, 19, 29, 29);
       p.drawLine(29, 19, 19, 29);
       break;
-    case 4:  // frame: select by rectangle
+    case ToolIcon::Frame:  // frame: select by rectangle
       p.setPen(QPen(kInk, 2, Qt::DotLine));
       p.drawRect(QRectF(4, 6, 24, 20));
       FilledPolygon(p, Regular({16, 16}, 6, 3));
       break;
-    case 5:  // horizontal scale
+    case ToolIcon::HorizontalScale:  // horizontal scale
       FilledPolygon(p, QPolygonF({{10, 4}, {22, 4}, {22, 18}, {10, 18}}));
       DoubleArrow(p, {3, 25}, {29, 25});
       break;
-    case 6: {  // designate
+    case ToolIcon::Designate: {  // designate
       FilledPolygon(p, QPolygonF({{4, 20}, {18, 20}, {18, 29}, {4, 29}}), QColor(160, 160, 160));
       QPolygonF pointer({{14, 3}, {14, 21}, {18, 17}, {21, 24}, {24, 23}, {21, 16}, {26, 16}});
       FilledPolygon(p, pointer, Qt::white);
       break;
     }
-    case 7:  // copy
+    case ToolIcon::Copy:  // copy
       FilledPolygon(p, QPolygonF({{4, 4}, {18, 4}, {18, 18}, {4, 18}}), QColor(200, 200, 200));
       FilledPolygon(p, QPolygonF({{13, 13}, {28, 13}, {28, 28}, {13, 28}}));
       break;
-    case 8:  // polygon
+    case ToolIcon::Polygon:  // polygon
       FilledPolygon(p, QPolygonF({{5, 24}, {9, 6}, {20, 4}, {28, 14}, {22, 28}}));
       break;
-    case 9: {  // scissors
+    case ToolIcon::Scissors: {  // scissors
       p.setPen(QPen(kInk, 2.2));
       p.drawEllipse(QPointF(8, 24), 4, 4);
       p.drawEllipse(QPointF(24, 24), 4, 4);
@@ -132,7 +132,7 @@ void PaintTool(QPainter& p, int button) {
       p.drawLine(QPointF(21, 21), QPointF(7, 4));
       break;
     }
-    case 10: {  // new pattern
+    case ToolIcon::NewPattern: {  // new pattern
       QPolygonF page({{7, 3}, {20, 3}, {26, 9}, {26, 29}, {7, 29}});
       FilledPolygon(p, page, Qt::white);
       p.drawPolyline(QPolygonF({{20, 3}, {20, 9}, {26, 9}}));
@@ -141,7 +141,7 @@ void PaintTool(QPainter& p, int button) {
       p.drawLine(10, 20, 22, 20);
       break;
     }
-    case 11: {  // modify: move a vertex
+    case ToolIcon::Modify: {  // modify: move a vertex
       const QPolygonF shape({{4, 26}, {8, 8}, {22, 6}, {27, 24}});
       FilledPolygon(p, shape);
       p.setBrush(kRed);
@@ -150,17 +150,17 @@ void PaintTool(QPainter& p, int button) {
         p.drawRect(QRectF(point - QPointF(2.5, 2.5), QSizeF(5, 5)));
       break;
     }
-    case 12:  // mirror image in an axis
+    case ToolIcon::Symmetry:  // mirror image in an axis
       FilledPolygon(p, QPolygonF({{14, 6}, {14, 26}, {4, 26}}));
       FilledPolygon(p, QPolygonF({{18, 6}, {18, 26}, {28, 26}}), QColor(200, 225, 250));
       p.setPen(QPen(kRed, 1.5, Qt::DashLine));
       p.drawLine(16, 2, 16, 30);
       break;
-    case 13:  // polyline and curve
+    case ToolIcon::Polyline:  // polyline and curve
       p.setPen(QPen(kBlue, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.drawPolyline(QPolygonF({{3, 26}, {10, 8}, {17, 22}, {24, 6}, {29, 14}}));
       break;
-    case 14:  // fixed group
+    case ToolIcon::Group:  // fixed group
       FilledPolygon(p, Regular({10, 12}, 7, 3));
       p.setBrush(kFill);
       p.drawEllipse(QPointF(22, 21), 7, 7);
@@ -168,30 +168,30 @@ void PaintTool(QPainter& p, int button) {
       p.setBrush(Qt::NoBrush);
       p.drawRoundedRect(QRectF(2, 2, 28, 28), 4, 4);
       break;
-    case 15:  // rectangle
+    case ToolIcon::Rectangle:  // rectangle
       FilledPolygon(p, QPolygonF({{4, 8}, {28, 8}, {28, 24}, {4, 24}}));
       break;
-    case 16:  // circle
+    case ToolIcon::Circle:  // circle
       p.setBrush(kFill);
       p.drawEllipse(QPointF(16, 16), 12, 12);
       p.drawPoint(QPointF(16, 16));
       break;
-    case 17:  // regular polygon
+    case ToolIcon::RegularPolygon:  // regular polygon
       FilledPolygon(p, Regular({16, 16}, 13, 6, 0));
       break;
-    case 18:  // vertical shear
+    case ToolIcon::VerticalShear:  // vertical shear
       FilledPolygon(p, QPolygonF({{7, 10}, {25, 4}, {25, 22}, {7, 28}}));
       break;
-    case 19:  // horizontal shear
+    case ToolIcon::HorizontalShear:  // horizontal shear
       FilledPolygon(p, QPolygonF({{10, 7}, {29, 7}, {22, 25}, {3, 25}}));
       break;
-    case 20: {  // cuboid
+    case ToolIcon::Cuboid: {  // cuboid
       FilledPolygon(p, QPolygonF({{4, 12}, {20, 12}, {20, 28}, {4, 28}}));
       FilledPolygon(p, QPolygonF({{4, 12}, {12, 4}, {28, 4}, {20, 12}}), QColor(200, 225, 250));
       FilledPolygon(p, QPolygonF({{20, 12}, {28, 4}, {28, 20}, {20, 28}}), QColor(110, 160, 220));
       break;
     }
-    case 21:  // cylinder
+    case ToolIcon::Cylinder:  // cylinder
       p.setBrush(kFill);
       p.drawRect(QRectF(6, 8, 20, 18));
       p.drawEllipse(QRectF(6, 22, 20, 8));
@@ -201,8 +201,9 @@ void PaintTool(QPainter& p, int button) {
       p.setBrush(QColor(200, 225, 250));
       p.drawEllipse(QRectF(6, 3, 20, 9));
       break;
-    case 22: {  // text: a bold serif capital A, drawn rather than typeset, for
-                // looking up a font just for this picture costs start-up dearly
+    case ToolIcon::Text: {
+      // A bold serif capital A, drawn rather than typeset, for looking up a
+      // font just for this picture costs start-up dearly.
       QPainterPath letter;
       letter.addPolygon(QPolygonF({{13.5, 4},
                                    {18.5, 4},
@@ -228,29 +229,29 @@ void PaintTool(QPainter& p, int button) {
       p.drawPath(letter);
       break;
     }
-    case 23:  // flip upside down
+    case ToolIcon::FlipUpsideDown:  // flip upside down
       FilledPolygon(p, QPolygonF({{6, 14}, {26, 14}, {16, 3}}));
       FilledPolygon(p, QPolygonF({{6, 18}, {26, 18}, {16, 29}}), QColor(200, 225, 250));
       p.setPen(QPen(kRed, 1.5, Qt::DashLine));
       p.drawLine(2, 16, 30, 16);
       break;
-    case 24:  // flip left to right
+    case ToolIcon::FlipLeftRight:  // flip left to right
       FilledPolygon(p, QPolygonF({{14, 6}, {14, 26}, {3, 16}}));
       FilledPolygon(p, QPolygonF({{18, 6}, {18, 26}, {29, 16}}), QColor(200, 225, 250));
       p.setPen(QPen(kRed, 1.5, Qt::DashLine));
       p.drawLine(16, 2, 16, 30);
       break;
-    case 25:  // bring to the top
+    case ToolIcon::ToTop:  // bring to the top
       FilledPolygon(p, QPolygonF({{3, 12}, {17, 12}, {17, 28}, {3, 28}}), QColor(200, 200, 200));
       FilledPolygon(p, QPolygonF({{10, 4}, {24, 4}, {24, 20}, {10, 20}}));
       Arrow(p, {28, 28}, {28, 6});
       break;
-    case 26:  // send to the bottom
+    case ToolIcon::ToBottom:  // send to the bottom
       FilledPolygon(p, QPolygonF({{10, 4}, {24, 4}, {24, 20}, {10, 20}}));
       FilledPolygon(p, QPolygonF({{3, 12}, {17, 12}, {17, 28}, {3, 28}}), QColor(200, 200, 200));
       Arrow(p, {28, 6}, {28, 28});
       break;
-    case 27:  // rotation centre
+    case ToolIcon::RotationCentre:  // rotation centre
       p.setPen(QPen(kRed, 2));
       p.drawEllipse(QPointF(16, 16), 10, 10);
       p.drawLine(16, 2, 16, 30);
@@ -258,7 +259,7 @@ void PaintTool(QPainter& p, int button) {
       p.setBrush(kRed);
       p.drawEllipse(QPointF(16, 16), 2.5, 2.5);
       break;
-    case 28: {  // rotate
+    case ToolIcon::Rotate: {  // rotate
       p.setPen(QPen(kBlue, 2.5, Qt::SolidLine, Qt::RoundCap));
       p.drawArc(QRectF(5, 5, 22, 22), 90 * 16, 270 * 16);
       Arrow(p, {20, 5}, {17, 5}, kBlue);
@@ -267,21 +268,21 @@ void PaintTool(QPainter& p, int button) {
       p.drawEllipse(QPointF(16, 16), 2.5, 2.5);
       break;
     }
-    case 29:  // oblique scale
+    case ToolIcon::ObliqueScale:  // oblique scale
       FilledPolygon(p, QPolygonF({{4, 28}, {4, 18}, {14, 8}, {14, 18}}));
       Arrow(p, {12, 20}, {28, 4});
       break;
-    case 30:  // place an edge level
+    case ToolIcon::EdgeHorizontal:  // place an edge level
       FilledPolygon(p, QPolygonF({{6, 22}, {26, 22}, {18, 8}}));
       p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(3, 27, 29, 27);
       break;
-    case 31:  // place an edge upright
+    case ToolIcon::EdgeVertical:  // place an edge upright
       FilledPolygon(p, QPolygonF({{10, 6}, {10, 26}, {24, 18}}));
       p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(5, 3, 5, 29);
       break;
-    case 32: {  // lock
+    case ToolIcon::Lock: {  // lock
       p.setPen(QPen(kInk, 3));
       p.drawArc(QRectF(9, 3, 14, 16), 0, 180 * 16);
       p.drawLine(9, 11, 9, 15);
@@ -293,16 +294,16 @@ void PaintTool(QPainter& p, int button) {
       p.drawEllipse(QPointF(16, 21), 2, 2);
       break;
     }
-    default:
+    case ToolIcon::None:
       break;
   }
 }
 
 }  // namespace
 
-QIcon ToolIcon(int button, QSize size) {
-  return Painted(QString("tool%1").arg(button), size,
-                 [button](QPainter& p) { PaintTool(p, button); });
+QIcon ToolButtonIcon(ToolIcon icon, QSize size) {
+  return Painted(QString("tool-%1").arg(IconName(icon)), size,
+                 [icon](QPainter& p) { PaintTool(p, icon); });
 }
 
 QIcon MusicButtonIcon(int index, QSize size) {

@@ -5,10 +5,12 @@
 
 #include <QIcon>
 
+#include "interaction/tool_table.h"
+
 namespace vz::platform {
 
-// Tool button Command10(button), button 0..32.
-QIcon ToolIcon(int button, QSize size);
+// The picture of a tool palette button (its row's icon).
+QIcon ToolButtonIcon(ToolIcon icon, QSize size);
 // Music buttons Command7(0..3): store in pattern, listen, stop, record.
 QIcon MusicButtonIcon(int index, QSize size);
 // Animation buttons Command6(0..4): record, stop, play, delete, pause.

@@ -66,7 +66,7 @@ void XorFeedbackBox(QLabel& label, Color xorColor) {
 ToolControls ToolControlsOf(const WindowControls& w) {
   ToolControls c;
   c.ToolButtons = {};
-  for (int i = 0; i < 33; ++i) c.ToolButtons[i] = w.Command10[i];
+  for (int i = 0; i < kToolButtonCount; ++i) c.ToolButtons[i] = w.Command10[i];
   for (int i = 0; i < 4; ++i) c.Lists[i] = w.List(i + 1);
   c.PaletteImage = w.Picture5[0];
   c.Swatch = w.Picture5[1];
@@ -85,7 +85,7 @@ ToolControls ToolControlsOf(const WindowControls& w) {
 ToolWiring::ToolWiring(CanvasSession& session, ToolControls controls, CommandTable& commands,
                        QObject* parent)
     : QObject(parent), session_(session), controls_(controls), commands_(commands) {
-  for (int i = 0; i < 33; ++i) {
+  for (int i = 0; i < kToolButtonCount; ++i) {
     QAbstractButton* button = controls_.ToolButtons[i];
     if (button == nullptr) continue;
     // Pressed while its tool is the current one.
@@ -232,7 +232,7 @@ void ToolWiring::SyncControls() {
   commands_.SetAvailable(MenuItem::Undo, session_.UndoHistory.UndoEnabled);
   commands_.SetAvailable(MenuItem::Redo, session_.UndoHistory.RedoEnabled);
   const int pressed = ButtonOfTool(session_.State.Tool);
-  for (int i = 0; i < 33; ++i) {
+  for (int i = 0; i < kToolButtonCount; ++i) {
     QAbstractButton* button = controls_.ToolButtons[i];
     if (button != nullptr && button->isCheckable() && button->isChecked() != (i == pressed))
       button->setChecked(i == pressed);

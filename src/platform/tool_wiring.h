@@ -21,7 +21,7 @@ namespace vz::platform {
 
 // The controls the tools show their state on; any of them may be missing.
 struct ToolControls {
-  std::array<QAbstractButton*, 33> ToolButtons{};  // Command10(0..32)
+  std::array<QAbstractButton*, kToolButtonCount> ToolButtons{};  // Command10(0..32)
   std::array<QListWidget*, 4> Lists{};             // List1..List4
   // Builds list 0..3 the first time it is shown; the lists are hidden at
   // start, so the window need not build them before its first paint.

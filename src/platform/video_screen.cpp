@@ -1,16 +1,9 @@
-// The Qt video widget and player behind the video clip.
+// The media module's video widget and player behind the video clip.
 #include "platform/video_screen.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileDialog>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QStandardPaths>
-#include <QUrl>
-#include <QVideoWidget>
-
-#include "platform/desktop_music_player.h"
+#include <QWidget>
 
 namespace vz::platform {
 
@@ -30,19 +23,15 @@ QtVideoScreen::QtVideoScreen(QWidget* canvas, QWidget* dialogParent, QObject* pa
     : QObject(parent), canvas_(canvas), dialogParent_(dialogParent) {}
 
 void QtVideoScreen::MakePlayer() {
-  if (video_ != nullptr || canvas_ == nullptr) return;
-  UseGStreamerMedia();
-  video_ = new QVideoWidget(canvas_->parentWidget());
+  if (clip_ != nullptr || canvas_ == nullptr) return;
+  MediaModule* media = LoadMediaModule();
+  if (media == nullptr) return;
+  clip_ = media->MakeClipOutput(canvas_->parentWidget());
+  video_ = clip_->Widget();
   video_->setObjectName("VideoPlayer");
-  video_->setAspectRatioMode(Qt::IgnoreAspectRatio);  // the clip fills the canvas's place
-  video_->hide();
   // Right above the canvas, under everything that lies over the canvas.
   video_->stackUnder(canvas_);
   canvas_->stackUnder(video_);
-  player_ = new QMediaPlayer(this);
-  player_->setVideoOutput(video_);
-  output_ = new QAudioOutput(this);
-  player_->setAudioOutput(output_);
 }
 
 void QtVideoScreen::SetCanvasVisible(bool visible) {
@@ -51,21 +40,19 @@ void QtVideoScreen::SetCanvasVisible(bool visible) {
 
 void QtVideoScreen::ShowVideo(const std::string& path, const PixelRect& area) {
   MakePlayer();
-  if (video_ == nullptr) return;
+  if (video_ == nullptr) {  // no media module: the canvas keeps its place
+    SetCanvasVisible(true);
+    return;
+  }
   video_->setEnabled(true);
   video_->setGeometry(area.Left, area.Top, area.Width, area.Height);
-  // A clip's sound needs a device; without one the picture plays silent.
-  output_->setDevice(QMediaDevices::defaultAudioOutput());
-  output_->setMuted(QMediaDevices::audioOutputs().isEmpty());
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
   video_->show();
-  player_->play();
+  clip_->Play(QString::fromStdString(path));
 }
 
 void QtVideoScreen::HideVideo() {
   if (video_ == nullptr) return;
-  player_->stop();
-  player_->setSource(QUrl());
+  clip_->Stop();
   video_->hide();
   video_->setEnabled(false);
 }

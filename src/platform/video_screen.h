@@ -1,16 +1,15 @@
-// The video player over the canvas: a QVideoWidget beside the canvas in the
-// window, stacked right above it so that the scroll bars and side-panel
-// buttons stay on top. It is made on the first clip.
+// The video player over the canvas: the media module's video widget beside
+// the canvas in the window, stacked right above it so that the scroll bars
+// and side-panel buttons stay on top. It is made on the first clip.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
+#include "platform/media_module.h"
 #include "shell/media_session.h"
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
 class QWidget;
 
 namespace vz::platform {
@@ -31,17 +30,17 @@ class QtVideoScreen : public QObject, public VideoScreen {
   void SetVideoWidth(int width) override;
   std::string ChooseVideoFile(const std::string& title, const std::string& filter) override;
 
-  QVideoWidget* Widget() const { return video_; }
-  QMediaPlayer* Player() const { return player_; }
+  // Both null until the first clip.
+  QWidget* Widget() const { return video_; }
+  ClipOutput* Clip() const { return clip_.get(); }
 
  private:
   void MakePlayer();
 
   QPointer<QWidget> canvas_;
   QPointer<QWidget> dialogParent_;
-  QVideoWidget* video_ = nullptr;
-  QMediaPlayer* player_ = nullptr;
-  QAudioOutput* output_ = nullptr;
+  std::unique_ptr<ClipOutput> clip_;
+  QPointer<QWidget> video_;
 };
 
 }  // namespace vz::platform

@@ -12,25 +12,23 @@
 #include "platform/canvas_widget.h"
 #include "platform/main_window.h"
 #include "texts/text_tables.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz::platform {
 namespace {
-
-constexpr int kViewMenuCaption = 70;
-constexpr int kPresentCaption = 75;
 
 struct ZoomEntry {
   const char* Name;
   const char* Shortcuts;
   ZoomCommand Command;
-  int Caption;
+  UiStringNumber Caption;
 };
 
 constexpr ZoomEntry kZoomEntries[] = {
-    {"ZoomIn", "Ctrl+=; Ctrl++", ZoomCommand::kIn, 71},
-    {"ZoomOut", "Ctrl+-", ZoomCommand::kOut, 72},
-    {"ZoomFit", "Ctrl+0", ZoomCommand::kFit, 73},
-    {"ZoomStart", "Ctrl+1", ZoomCommand::kStart, 74},
+    {"ZoomIn", "Ctrl+=; Ctrl++", ZoomCommand::kIn, kZoomInWord},
+    {"ZoomOut", "Ctrl+-", ZoomCommand::kOut, kZoomOutWord},
+    {"ZoomFit", "Ctrl+0", ZoomCommand::kFit, kZoomToFitWord},
+    {"ZoomStart", "Ctrl+1", ZoomCommand::kStart, kZoomToStartWord},
 };
 
 }  // namespace
@@ -95,8 +93,8 @@ void ViewWiring::Present(bool on) {
 }
 
 void ViewWiring::ApplyCaptions(Script script) {
-  menu_->setTitle(QString::fromStdString(UiText(script, kViewMenuCaption)));
-  present_->setText(QString::fromStdString(UiText(script, kPresentCaption)));
+  menu_->setTitle(QString::fromStdString(UiText(script, kViewMenuWord)));
+  present_->setText(QString::fromStdString(UiText(script, kPresentWord)));
   const QList<QAction*> actions = menu_->actions();
   for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(kZoomEntries)); ++i)
     actions[i]->setText(QString::fromStdString(UiText(script, kZoomEntries[i].Caption)));

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <array>
 
+#include "interaction/tool_table.h"
 #include "shell/controls.h"
 
 namespace vz::platform {
@@ -45,7 +46,7 @@ struct WindowControls {
   std::array<QLabel*, 9> Picture3{};  // 1..8
   std::array<QLabel*, 7> Picture4{};  // 1..6
   QGroupBox* Frame3 = nullptr;        // tools
-  std::array<QToolButton*, 33> Command10{};
+  std::array<QToolButton*, kToolButtonCount> Command10{};
   QListWidget* List1 = nullptr;  // sides
   QListWidget* List2 = nullptr;  // font sizes
   QListWidget* List3 = nullptr;  // angles

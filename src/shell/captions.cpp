@@ -2,6 +2,7 @@
 #include "shell/captions.h"
 
 #include "interaction/list_rows.h"
+#include "interaction/tool_table.h"
 #include "shell/caption_table.h"
 #include "texts/help_keys.h"
 #include "texts/text_tables.h"
@@ -17,16 +18,14 @@ std::string CaptionText(Script script, ControlRef control) {
 }
 
 int HelpKeyForControl(ControlRef control) {
-  if (control == ControlRef(Control::Command9)) return kColourPickButtonHelp;
+  if (control == ControlRef(Control::Command9)) return RowOfTool(kToolPickColor)->Help;
   if (control.kind() != ControlRef::Kind::Element) return -1;
   const int i = control.index();
   switch (control.array()) {
-    case ControlArray::Command10:
-      if (i >= 0 && i <= 17) return i;
-      if (i >= 18 && i <= 22) return i + 12;
-      if (i >= 23 && i <= 26) return i + 2;
-      if (i >= 27 && i <= 32) return i + 15;
-      return -1;
+    case ControlArray::Command10: {
+      const ToolRow* row = RowOfSlot(i);
+      return row != nullptr ? row->Help : -1;
+    }
     case ControlArray::Picture5:
       return i == 1 ? kCurrentColourHelp : -1;
     case ControlArray::Command3:
@@ -54,6 +53,10 @@ void ApplyCaptions(ShellView& view, Script script) {
         view.SetTooltip(entry.Control, text);
       }
     }
+  }
+  for (const ToolRow& row : ToolRows()) {
+    if (row.Button.Slot >= 0)
+      view.SetTooltip({ControlArray::Command10, row.Button.Slot}, UiText(script, row.Tip));
   }
   view.SetListRows(Control::List3, AngleListRows());
   view.SetListRows(Control::List4, DivisionListRows());

@@ -25,8 +25,8 @@ struct StartupDefaults {
   int LineStyle = kLineInside;
   int LineWidth = 1;
   Color CanvasBackColor = kWhite;
-  Color CurrentColor = 0xFFAA00;
-  Color CanvasPenColor = 0xA0A0A0;
+  Color CurrentColor = kStartColor;
+  Color CanvasPenColor = kStartPenColor;
   Color XorPenColor = kXorPenColor;
   int GridMode = 0;
   double StepDelaySeconds = 0.1;

@@ -1,6 +1,8 @@
 // Showing and closing the video clip.
 #include "shell/video_clip.h"
 
+#include "texts/ui_string_numbers.h"
+
 namespace vz {
 
 namespace {
@@ -18,7 +20,8 @@ const std::string& VideoFileFilter() {
 
 void LoadVideo(MediaSession& media) {
   if (media.Screen == nullptr) return;
-  const std::string path = media.Screen->ChooseVideoFile(UiText(media.Language, 26), VideoFileFilter());
+  const std::string path =
+      media.Screen->ChooseVideoFile(UiText(media.Language, kOpenVideoTitle), VideoFileFilter());
   if (path.empty()) return;
   media.Video.VideoPath = path;
   media.Screen->SetCanvasVisible(false);

@@ -14,6 +14,7 @@ enum HelpKey : int {
   kColourPickButtonHelp = 29,      // Command9
   kSoundRecorderHelp = 36,         // Command7(3)
   kFirstAnimationButtonHelp = 37,  // Command6(0..4): 37..41
+  kRecordingKeptHelp = 48,         // when a recording stops (why the canvas goes back)
   kGreetingHelp = 100,             // at start-up, after the caption pass and DelPatn
 };
 

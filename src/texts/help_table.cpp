@@ -9,14 +9,14 @@ namespace vz {
 
 namespace {
 
-// Text-tool symbols as "α  -  [Ctrl] A": the symbol of UI string 200 + c
-// belongs to the letter with control code c. The File menu's letters take
-// Ctrl+Alt: "θ  -  [Ctrl] [Alt] S".
+// Text-tool symbols as "α  -  [Ctrl] A": a symbol belongs to the letter with
+// its control code. The File menu's letters take Ctrl+Alt: "θ  -  [Ctrl]
+// [Alt] S".
 std::vector<std::string> SymbolLines() {
   std::vector<std::string> lines;
   for (const int code : SymbolCodes(Script::Simplified)) {
     const char letter = static_cast<char>('A' + code - 1);
-    lines.push_back(UiText(Script::Simplified, 200 + code) + "  -  [Ctrl] " +
+    lines.push_back(SymbolText(Script::Simplified, code) + "  -  [Ctrl] " +
                     (IsFileCommandLetter(code) ? "[Alt] " : "") + letter);
   }
   return lines;

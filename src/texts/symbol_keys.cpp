@@ -1,10 +1,10 @@
 #include "texts/symbol_keys.h"
 
+#include "texts/ui_string_numbers.h"
+
 namespace vz {
 
 namespace {
-
-constexpr int kFirstSymbolString = 200;
 
 bool HasSymbol(Script script, int code) {
   return code >= 1 && code <= 26 && !UiText(script, kFirstSymbolString + code).empty();
@@ -25,6 +25,10 @@ int SymbolKeyCode(Script script, int code, bool ctrl, bool alt, bool shift) {
   if (alt) return code;
   if (shift || IsFileCommandLetter(code)) return 0;
   return code;
+}
+
+std::string SymbolText(Script script, int code) {
+  return code >= 1 && code <= 26 ? UiText(script, kFirstSymbolString + code) : std::string();
 }
 
 std::vector<int> SymbolCodes(Script script) {

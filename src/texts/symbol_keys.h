@@ -7,6 +7,7 @@
 // letter types none (Ctrl+Shift+S saves under a new name).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "texts/text_tables.h"
@@ -19,6 +20,10 @@ bool IsFileCommandLetter(int code);
 // The control code whose symbol the keys type, or 0 when they type none.
 // `code` is the letter's control code (1..26); anything else types none.
 int SymbolKeyCode(Script script, int code, bool ctrl, bool alt, bool shift);
+
+// The symbol those keys type (UI string kFirstSymbolString + code); empty
+// for a code without one.
+std::string SymbolText(Script script, int code);
 
 // The control codes that have a symbol, in letter order: the nineteen of
 // the right-click menu's submenu and of help text 34.

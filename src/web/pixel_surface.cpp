@@ -62,48 +62,30 @@ void PixelSurface::SetTextPainter(TextPainter* text) { text_ = text != nullptr ?
 void PixelSurface::Resize(int widthPixels, int heightPixels) {
   width_ = std::clamp(widthPixels, 1, kMaxSide);
   height_ = std::clamp(heightPixels, 1, kMaxSide);
-  image_.assign(std::size_t(width_) * height_, ToPixel(back_));
+  image_.assign(std::size_t(width_) * height_, ToPixel(pen_.Back));
   layer_.clear();
   scan_ = ScanConverter(width_, height_);
 }
 
 void PixelSurface::SetWindow(float left, float top, float right, float bottom) {
-  // An empty window would divide by zero in every mapping; keep the old one.
-  if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-        std::isfinite(bottom)) ||
-      left == right || top == bottom) {
-    return;
-  }
-  window_ = {left, top, right, bottom};
+  if (UsableWindow(left, top, right, bottom)) window_ = {left, top, right, bottom};
 }
 
 void PixelSurface::SetBackColor(Color color) {
-  back_ = color;
+  pen_.Back = color;
   Clear();
 }
 
 void PixelSurface::Clear() {
-  std::fill(image_.begin(), image_.end(), ToPixel(back_));
+  std::fill(image_.begin(), image_.end(), ToPixel(pen_.Back));
   if (!background_.empty()) {
     PaintPixels(background_.data(), backgroundWidth_, backgroundHeight_, 0, 0);
   }
 }
 
-void PixelSurface::SetLineWidth(int pixels) { lineWidth_ = std::clamp(pixels, 1, 1000); }
+void PixelSurface::SetLineWidth(int pixels) { pen_.LineWidth = UsableLineWidth(pixels); }
 
-void PixelSurface::SetDrawMode(int mode) {
-  mode_ = (mode == kDrawXor || mode == kDrawMask) ? mode : kDrawCopy;
-}
-
-void PixelSurface::SetFont(int points, bool bold) {
-  fontSize_ = points;
-  bold_ = bold;
-}
-
-void PixelSurface::SetTextPosition(float x, float y) {
-  textX_ = x;
-  textY_ = y;
-}
+void PixelSurface::SetDrawMode(int mode) { pen_.Mode = UsableDrawMode(mode); }
 
 double PixelSurface::PixelsPerUnitX() const {
   return width_ / (double(window_.Right) - window_.Left);
@@ -119,20 +101,21 @@ PathPoint PixelSurface::ToPixelF(float x, float y) const {
 }
 
 PixelSurface::Paint PixelSurface::Pen(Color colour) const {
-  if (lineStyle_ == kLineInvisible) return {};
+  if (pen_.LineStyle == kLineInvisible) return {};
   return {true, ToPixel(colour), nullptr};
 }
 
 PixelSurface::Paint PixelSurface::Brush() const {
-  if (fillStyle_ == kFillSolid) return {true, ToPixel(fill_), nullptr};
-  if (const std::uint8_t* hatch = HatchRows(fillStyle_)) return {true, ToPixel(fill_), hatch};
+  if (pen_.FillStyle == kFillSolid) return {true, ToPixel(pen_.Fill), nullptr};
+  if (const std::uint8_t* hatch = HatchRows(pen_.FillStyle))
+    return {true, ToPixel(pen_.Fill), hatch};
   return {};
 }
 
 std::vector<double> PixelSurface::Dashes() const {
   // Only one-pixel pens are dashed; wide ones draw solid, as they always did.
-  if (lineWidth_ > 1) return {};
-  switch (lineStyle_) {
+  if (pen_.LineWidth > 1) return {};
+  switch (pen_.LineStyle) {
     case kLineDash:
       return {18, 6};
     case kLineDot:
@@ -151,12 +134,12 @@ void PixelSurface::BeginFigure() {
   touchedTop_ = height_;
   touchedRight_ = -1;
   touchedBottom_ = -1;
-  if (mode_ == kDrawCopy) {
+  if (pen_.Mode == kDrawCopy) {
     target_ = image_.data();
     return;
   }
   // The layer stays in the operation's neutral colour between figures.
-  const std::uint32_t neutral = mode_ == kDrawXor ? kOpaque : 0xFFFFFFFF;
+  const std::uint32_t neutral = pen_.Mode == kDrawXor ? kOpaque : 0xFFFFFFFF;
   if (layer_.size() != image_.size() || neutral != layerNeutral_) {
     layer_.assign(image_.size(), neutral);
     layerNeutral_ = neutral;
@@ -170,7 +153,7 @@ void PixelSurface::EndFigure() {
       std::uint32_t* out = image_.data() + std::size_t(y) * width_;
       std::uint32_t* in = layer_.data() + std::size_t(y) * width_;
       for (int x = touchedLeft_; x <= touchedRight_; ++x) {
-        if (mode_ == kDrawXor) {
+        if (pen_.Mode == kDrawXor) {
           out[x] ^= in[x] & ~kOpaque;
         } else {
           out[x] &= in[x] | kOpaque;
@@ -218,7 +201,7 @@ void PixelSurface::PlotPixels(const std::vector<PixelPoint>& pixels, const Paint
 void PixelSurface::StrokePolyline(const std::vector<PathPoint>& points, bool closed,
                                   const Paint& pen) {
   if (!pen.Used) return;
-  if (lineWidth_ <= 1) {
+  if (pen_.LineWidth <= 1) {
     pixels_.clear();
     ThinStroker stroker(width_, height_, Dashes(), pixels_);
     stroker.StrokePolygon(points, closed);
@@ -226,14 +209,14 @@ void PixelSurface::StrokePolyline(const std::vector<PathPoint>& points, bool clo
     return;
   }
   const OutlinePath outline =
-      WideStrokeOutline(points, closed ? StrokeEnds::Closed : StrokeEnds::Open, lineWidth_);
+      WideStrokeOutline(points, closed ? StrokeEnds::Closed : StrokeEnds::Open, pen_.LineWidth);
   scan_.Fill(outline, FillRule::Winding, spans_);
   FillSpans(spans_, pen);
 }
 
 void PixelSurface::StrokeOutline(const OutlinePath& path, const Paint& pen) {
   if (!pen.Used) return;
-  if (lineWidth_ <= 1) {
+  if (pen_.LineWidth <= 1) {
     pixels_.clear();
     ThinStroker stroker(width_, height_, Dashes(), pixels_);
     stroker.StrokePath(path);
@@ -256,7 +239,7 @@ void PixelSurface::StrokeOutline(const OutlinePath& path, const Paint& pen) {
       points.push_back(path.Points[i]);
     }
   }
-  scan_.Fill(WideStrokeOutline(points, StrokeEnds::MeetIfSame, lineWidth_), FillRule::Winding,
+  scan_.Fill(WideStrokeOutline(points, StrokeEnds::MeetIfSame, pen_.LineWidth), FillRule::Winding,
              spans_);
   FillSpans(spans_, pen);
 }
@@ -265,7 +248,7 @@ void PixelSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   if (points.size() < 2) return;
   const std::vector<PathPoint> path = ToPath(points);
   const Paint brush = Brush();
-  const Paint pen = Pen(pen_);
+  const Paint pen = Pen(pen_.Pen);
   BeginFigure();
   if (brush.Used) {
     scan_.Fill(PolygonPath(path), FillRule::EvenOdd, spans_);
@@ -276,9 +259,9 @@ void PixelSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
 }
 
 void PixelSurface::DrawPolylinePixels(const std::vector<PixelPoint>& points) {
-  if (points.size() < 2 || lineStyle_ == kLineInvisible) return;
+  if (points.size() < 2 || pen_.LineStyle == kLineInvisible) return;
   BeginFigure();
-  StrokePolyline(ToPath(points), false, Pen(pen_));
+  StrokePolyline(ToPath(points), false, Pen(pen_.Pen));
   EndFigure();
 }
 
@@ -288,10 +271,10 @@ void PixelSurface::DrawLine(float x1, float y1, float x2, float y2, Color color)
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == kLineInvisible) return;
+  if (pen_.LineStyle == kLineInvisible) return;
   const Paint pen = Pen(color);
   BeginFigure();
-  if (lineWidth_ <= 1) {
+  if (pen_.LineWidth <= 1) {
     pixels_.clear();
     ThinStroker stroker(width_, height_, Dashes(), pixels_);
     stroker.StrokeLine({double(a.X), double(a.Y)}, {double(b.X), double(b.Y)});
@@ -308,7 +291,7 @@ void PixelSurface::DrawBox(float x1, float y1, float x2, float y2, Color color) 
   }
   const PixelPoint a = UnitsToPixel(window_, width_, height_, x1, y1);
   const PixelPoint b = UnitsToPixel(window_, width_, height_, x2, y2);
-  if (lineStyle_ == kLineInvisible) return;
+  if (pen_.LineStyle == kLineInvisible) return;
   BeginFigure();
   StrokePolyline({{double(a.X), double(a.Y)},
                   {double(b.X), double(a.Y)},
@@ -345,7 +328,7 @@ void PixelSurface::DrawEllipse(float cx, float cy, float radius, Color color, fl
   BeginFigure();
   // A box on whole pixels with a solid one-pixel pen (or none) takes the
   // midpoint algorithm; any other ellipse is four curves.
-  const bool solidThin = lineWidth_ <= 1 && Dashes().empty();
+  const bool solidThin = pen_.LineWidth <= 1 && Dashes().empty();
   const int left = Truncate(x), top = Truncate(y);
   const int width = Truncate(x + w) - left, height = Truncate(y + h) - top;
   if ((!pen.Used || solidThin) && std::max(w, h) < 32767 && FuzzySame(left, x) &&
@@ -372,13 +355,13 @@ void PixelSurface::DrawText(const std::string& utf8) {
   text.reserve(utf8.size());
   for (const char c : utf8)
     if (c != '\r') text += c;
-  const PathPoint at = ToPixelF(textX_, textY_);
+  const PathPoint at = ToPixelF(pen_.TextX, pen_.TextY);
   if (!(std::abs(at.X) < kFarPixels && std::abs(at.Y) < kFarPixels)) return;
   // Points on the 96-dpi screen the patterns were made on.
-  const int points = std::clamp(fontSize_, 1, 400);
+  const int points = std::clamp(pen_.FontSize, 1, 400);
   const int pixels = std::max(1, int(std::lround(points * 96.0 / 72.0)));
   text_->DrawText({image_.data(), width_, height_}, int(std::round(at.X)), int(std::round(at.Y)),
-                  text, pen_, {face_, pixels, bold_});
+                  text, pen_.Pen, {face_, pixels, pen_.Bold});
 }
 
 int PixelSurface::TextWidthPixels(const std::string& utf8) const { return text_->MeasureText(utf8); }

@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "render/drawing_surface.h"
+#include "render/surface_pen.h"
 #include "web/scan_converter.h"
 #include "web/text_painter.h"
 
 namespace vz {
 
-class PixelSurface : public DrawingSurface {
+class PixelSurface : public PenSurface {
  public:
   // Without a painter, text is not drawn (NoTextPainter).
   PixelSurface(int widthPixels, int heightPixels, TextPainter* text = nullptr);
@@ -36,31 +37,16 @@ class PixelSurface : public DrawingSurface {
 
   int WidthPixels() const override { return width_; }
   int HeightPixels() const override { return height_; }
+  // The window, the pen width and the mode as the QImage surface keeps them
+  // (UsableWindow and the others in render/surface_pen.h).
   void SetWindow(float left, float top, float right, float bottom) override;
-  SurfaceWindow Window() const override { return window_; }
+  void SetLineWidth(int pixels) override;
+  void SetDrawMode(int mode) override;
 
   void SetBackColor(Color color) override;
-  Color BackColor() const override { return back_; }
   void Clear() override;
 
-  void SetForeColor(Color color) override { pen_ = color; }
-  Color ForeColor() const override { return pen_; }
-  void SetFillColor(Color color) override { fill_ = color; }
-  Color FillColor() const override { return fill_; }
-  void SetFillStyle(int code) override { fillStyle_ = code; }
-  int FillStyle() const override { return fillStyle_; }
-  void SetLineStyle(int code) override { lineStyle_ = code; }
-  int LineStyle() const override { return lineStyle_; }
-  void SetLineWidth(int pixels) override;
-  int LineWidth() const override { return lineWidth_; }
-  void SetDrawMode(int mode) override;
-  int DrawMode() const override { return mode_; }
-
-  void SetFont(int points, bool bold) override;
-  int FontSize() const override { return fontSize_; }
-  bool FontBold() const override { return bold_; }
   void SetFontFace(const std::string& name) override { face_ = name; }
-  void SetTextPosition(float x, float y) override;
   void DrawText(const std::string& utf8) override;
   int TextWidthPixels(const std::string& utf8) const override;
 
@@ -123,19 +109,7 @@ class PixelSurface : public DrawingSurface {
   NoTextPainter noText_;
   TextPainter* text_ = &noText_;
 
-  SurfaceWindow window_;
-  Color back_ = 0xFFFFFF;
-  Color pen_ = 0xA0A0A0;
-  Color fill_ = 0;
-  int fillStyle_ = 0;
-  int lineStyle_ = 0;
-  int lineWidth_ = 1;
-  int mode_ = kDrawCopy;
-  int fontSize_ = 12;
-  bool bold_ = false;
   std::string face_;
-  float textX_ = 0;
-  float textY_ = 0;
 };
 
 }  // namespace vz

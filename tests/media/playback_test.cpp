@@ -1,6 +1,7 @@
 // Music, clips and recording through the real media stack, in the window.
 // Run by with_sound_server.sh: WithSound* with a null-sink sound server,
-// WithoutSound* with none, Video* in both.
+// WithoutSound* with none, Video* in both; WithoutModule* with a sound server
+// but no media module to be found.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -17,7 +17,9 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "../platform/application.h"
 #include "platform/canvas_widget.h"
@@ -122,6 +124,7 @@ class WindowTest : public ::testing::Test {
 using WithSoundTest = WindowTest;
 using WithoutSoundTest = WindowTest;
 using VideoTest = WindowTest;
+using WithoutModuleTest = WindowTest;
 
 TEST_F(WithSoundTest, ShippedTuneReachesTheSynthesizerAndStops) {
   MidiSynthPlayer midi({"pulseaudio"});
@@ -150,14 +153,31 @@ TEST_F(WithSoundTest, ATuneWaitsForTheSoundFontTheWindowIsReading) {
   EXPECT_FALSE(fontless.Play(kTune));
 }
 
+// Starting a tune links its timer into the synthesizer that the sound
+// device's thread is rendering from; a stop unlinks it. Done over and over at
+// every point of a render period, neither may pull the list from under it.
+TEST_F(WithSoundTest, TunesStartedAndStoppedInQuickSuccessionKeepTheSoundThreadWhole) {
+  MidiSynthPlayer midi({"pulseaudio"});
+  ASSERT_TRUE(midi.Play(kTune));
+  ASSERT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  for (int round = 0; round < 200; ++round) {
+    ASSERT_TRUE(midi.Play(kTune)) << round;
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 97 % 3000));
+    if (round % 2 == 0) midi.Stop();
+  }
+  ASSERT_TRUE(midi.Play(kTune));
+  EXPECT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  EXPECT_TRUE(midi.Playing());
+}
+
 TEST_F(WithSoundTest, WaveFilePlaysAndStops) {
   WriteWav(files.filePath("tone.wav"));
   DesktopMusicPlayer player;
   ASSERT_TRUE(player.Play(files.filePath("tone.wav").toStdString()));
-  QMediaPlayer* sound = player.SoundPlayer();
+  SoundOutput* sound = player.Sound();
   ASSERT_NE(sound, nullptr);
-  EXPECT_TRUE(WaitFor([&] { return sound->position() > 100; }));
-  EXPECT_EQ(sound->error(), QMediaPlayer::NoError) << sound->errorString().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return sound->PositionMs() > 100; }));
+  EXPECT_EQ(sound->ErrorText().toStdString(), "");
   EXPECT_TRUE(player.Playing());
   player.Stop();
   EXPECT_FALSE(player.Playing());
@@ -220,6 +240,28 @@ TEST_F(WithoutSoundTest, RecorderSaysThereIsNoMicrophone) {
   recorder->reject();
 }
 
+TEST_F(WithoutModuleTest, SoundFilesClipsAndRecordingStayOutTunesStillPlay) {
+  WriteWav(files.filePath("tone.wav"));
+  DesktopMusicPlayer player;
+  EXPECT_FALSE(player.Play(files.filePath("tone.wav").toStdString()));
+  EXPECT_EQ(player.Sound(), nullptr);
+  // The synthesizer needs no module.
+  EXPECT_TRUE(player.Play(kTune));
+  player.Stop();
+
+  window->Media().PatternOpened("None", files.filePath("clip.avi").toStdString(),
+                                MediaOrigin::OpenDialog);
+  EXPECT_TRUE(window->Canvas()->isVisible());
+  EXPECT_EQ(window->Media().Screen().Widget(), nullptr);
+
+  Press({ControlArray::Command7, 3});
+  SoundRecorderDialog* recorder = window->Media().Recorder();
+  ASSERT_NE(recorder, nullptr);
+  EXPECT_FALSE(recorder->CanRecord());
+  EXPECT_FALSE(MessageBoxShown());
+  recorder->reject();
+}
+
 TEST_F(VideoTest, OpenedPatternsClipShowsFramesOverTheCanvas) {
   const QString clip = MakeClip(files);
   ASSERT_FALSE(clip.isEmpty()) << "gst-launch-1.0 could not make a clip";
@@ -227,7 +269,7 @@ TEST_F(VideoTest, OpenedPatternsClipShowsFramesOverTheCanvas) {
   const QRect place = canvas->geometry();
   window->Media().PatternOpened("None", clip.toStdString(), MediaOrigin::OpenDialog);
 
-  QVideoWidget* video = window->Media().Screen().Widget();
+  auto* video = qobject_cast<QVideoWidget*>(window->Media().Screen().Widget());
   ASSERT_NE(video, nullptr);
   EXPECT_FALSE(canvas->isVisible());
   EXPECT_TRUE(video->isVisible());
@@ -237,7 +279,14 @@ TEST_F(VideoTest, OpenedPatternsClipShowsFramesOverTheCanvas) {
     if (f.isValid() && frame.isNull()) frame = f.toImage();
   };
   QObject::connect(video->videoSink(), &QVideoSink::videoFrameChanged, video, grab);
-  ASSERT_TRUE(WaitFor([&] { return !frame.isNull(); }));
+  if (!WaitFor([&] { return !frame.isNull(); })) {
+    // Qt's GStreamer sink gives the window's thread one second to start the
+    // video surface and otherwise shows nothing ("main thread blocked"); on a
+    // machine loaded by other builds that second can pass. Opening the clip
+    // again, as a teacher would, starts a new pipeline.
+    window->Media().PatternOpened("None", clip.toStdString(), MediaOrigin::OpenDialog);
+    ASSERT_TRUE(WaitFor([&] { return !frame.isNull(); }));
+  }
   // Colour bars: the first bar is light grey, not black.
   EXPECT_GT(qGray(frame.pixel(2, 2)), 100);
 
@@ -274,8 +323,9 @@ TEST_F(VideoTest, MenuLoadsAndClosesAClip) {
   EXPECT_TRUE(window->Media().Media().Video.VideoShown);
   EXPECT_EQ(window->Media().Media().Video.VideoPath, clip.toStdString());
   EXPECT_FALSE(window->Canvas()->isVisible());
-  QMediaPlayer* player = window->Media().Screen().Player();
-  EXPECT_TRUE(WaitFor([&] { return player->position() > 0; }));
+  ClipOutput* player = window->Media().Screen().Clip();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return player->PositionMs() > 0; }));
 
   window->Controls().Action(MenuItem::CloseMplyer)->trigger();
   EXPECT_FALSE(window->Media().Media().Video.VideoShown);

@@ -12,9 +12,12 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <set>
+#include <vector>
 
 #include "application.h"
+#include "interaction/tool_table.h"
 #include "platform/canvas_widget.h"
+#include "texts/text_tables.h"
 
 namespace vz::platform {
 namespace {
@@ -163,6 +166,35 @@ TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
   EXPECT_EQ(window->Session().State.Tool, 44);
   const QPlainTextEdit* help = window->Controls().Text1;
   EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+// The palette the window shows is the tool table's: each slot of the design's
+// Command10 range a button at its row's cell of the grid, showing its row's
+// tooltip, the buttons side by side without overlap.
+TEST_F(MainWindowTest, ThePaletteIsTheToolTableRowByRow) {
+  const IndexRange design = IndicesOf(ControlArray::Command10);
+  EXPECT_EQ(design.First, 0);
+  EXPECT_EQ(design.Last, kToolButtonCount - 1);
+  const QRect first = window->ToolButton(RowOfSlot(0)->Button.Slot)->geometry();
+  const QPoint origin = first.topLeft() - QPoint((RowOfSlot(0)->Button.Column - 1) * first.width(),
+                                                 (RowOfSlot(0)->Button.Row - 1) * first.height());
+  const Script script = window->Session().Language;
+  std::vector<QRect> shown;
+  for (const ToolRow& row : ToolRows()) {
+    if (row.Button.Slot < 0) continue;
+    SCOPED_TRACE(row.Button.Slot);
+    const QAbstractButton* button = window->ToolButton(row.Button.Slot);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip().toStdString(), UiText(script, row.Tip));
+    const QRect cell(origin + QPoint((row.Button.Column - 1) * first.width(),
+                                     (row.Button.Row - 1) * first.height()),
+                     first.size());
+    EXPECT_EQ(button->geometry(), cell);
+    for (const QRect& other : shown) EXPECT_FALSE(other.intersects(cell));
+    shown.push_back(cell);
+  }
+  EXPECT_EQ(int(shown.size()), kToolButtonCount);
+  EXPECT_EQ(window->ToolButton(kToolButtonCount), nullptr);
 }
 
 // The greeting is longer than the help box; its last line, how to get help,

@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "render/drawing_surface.h"
+#include "render/surface_pen.h"
 
 namespace vz::test {
 
-struct SurfaceState {
-  Color Back = 0xFFFFFF;
-  Color Pen = 0xA0A0A0;
-  Color Fill = 0;
-  int FillStyle = 0;
-  int LineStyle = 0;
-  int LineWidth = 1;
-  int Mode = kDrawCopy;
-  int FontSize = 12;
-  bool Bold = false;
-  float TextX = 0;
-  float TextY = 0;
-  bool operator==(const SurfaceState&) const = default;
-};
+using SurfaceState = SurfacePen;
 
 enum class Op { Clear, Line, Box, Ellipse, Polygon, Polyline, Text, Picture };
 
@@ -36,11 +24,15 @@ struct DrawCall {
   std::string Text;
 };
 
-class RecordingSurface : public DrawingSurface {
+class RecordingSurface : public PenSurface {
  public:
   RecordingSurface(int width, int height) : width_(width), height_(height) {}
+  // State refers to this surface's own pen: a copy would read the other's.
+  RecordingSurface(const RecordingSurface&) = delete;
+  RecordingSurface& operator=(const RecordingSurface&) = delete;
 
-  SurfaceState State;
+  // The pen the surface draws with; tests read and set it.
+  SurfaceState& State = pen_;
   std::vector<DrawCall> Calls;
 
   std::vector<DrawCall> CallsOf(Op kind) const {
@@ -53,41 +45,13 @@ class RecordingSurface : public DrawingSurface {
 
   int WidthPixels() const override { return width_; }
   int HeightPixels() const override { return height_; }
-  void SetWindow(float left, float top, float right, float bottom) override {
-    window_ = {left, top, right, bottom};
-  }
-  SurfaceWindow Window() const override { return window_; }
 
   void SetBackColor(Color color) override {
     State.Back = color;
     Clear();
   }
-  Color BackColor() const override { return State.Back; }
   void Clear() override { Record(Op::Clear, 0, {}); }
 
-  void SetForeColor(Color color) override { State.Pen = color; }
-  Color ForeColor() const override { return State.Pen; }
-  void SetFillColor(Color color) override { State.Fill = color; }
-  Color FillColor() const override { return State.Fill; }
-  void SetFillStyle(int code) override { State.FillStyle = code; }
-  int FillStyle() const override { return State.FillStyle; }
-  void SetLineStyle(int code) override { State.LineStyle = code; }
-  int LineStyle() const override { return State.LineStyle; }
-  void SetLineWidth(int pixels) override { State.LineWidth = pixels; }
-  int LineWidth() const override { return State.LineWidth; }
-  void SetDrawMode(int mode) override { State.Mode = mode; }
-  int DrawMode() const override { return State.Mode; }
-
-  void SetFont(int points, bool bold) override {
-    State.FontSize = points;
-    State.Bold = bold;
-  }
-  int FontSize() const override { return State.FontSize; }
-  bool FontBold() const override { return State.Bold; }
-  void SetTextPosition(float x, float y) override {
-    State.TextX = x;
-    State.TextY = y;
-  }
   void DrawText(const std::string& utf8) override {
     Record(Op::Text, State.Pen, {State.TextX, State.TextY}).Text = utf8;
   }
@@ -131,7 +95,6 @@ class RecordingSurface : public DrawingSurface {
 
   int width_;
   int height_;
-  SurfaceWindow window_;
 };
 
 }  // namespace vz::test

@@ -1,4 +1,3 @@
-#include "shell/captions.h"
 #include "texts/text_tables.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +6,11 @@
 #include <set>
 
 #include "recorders.h"
+#include "shell/captions.h"
 #include "texts/message_numbers.h"
 #include "texts/symbol_keys.h"
 #include "texts/text_table_data.h"
+#include "texts/ui_string_numbers.h"
 
 namespace vz {
 namespace {
@@ -97,6 +98,19 @@ TEST(TextTablesTest, EveryMessageNameHasItsRowAndEveryRowItsName) {
     EXPECT_TRUE(named.count(entry.Number)) << "message " << entry.Number << " has no name";
   }
   for (const int number : named) EXPECT_TRUE(rows.count(number)) << "message " << number;
+}
+
+TEST(TextTablesTest, EveryUiStringNameHasItsRowAndEveryRowItsName) {
+  const std::set<int> named(std::begin(kAllUiStrings), std::end(kAllUiStrings));
+  std::set<int> rows;
+  for (const UiStringEntry& entry : UiStringTable()) {
+    EXPECT_TRUE(rows.insert(entry.Number).second) << "UI string " << entry.Number << " twice";
+    const bool symbol =
+        entry.Number > kFirstSymbolString && entry.Number <= kFirstSymbolString + 26;
+    EXPECT_TRUE(symbol || named.count(entry.Number))
+        << "UI string " << entry.Number << " has no name";
+  }
+  for (const int number : named) EXPECT_TRUE(rows.count(number)) << "UI string " << number;
 }
 
 TEST(TextTablesTest, TraditionalTextsDifferWhereTheScriptsDiffer) {
