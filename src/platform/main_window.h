@@ -17,6 +17,7 @@
 #include "document/pattern_document.h"
 #include "interaction/canvas_session.h"
 #include "platform/command_table.h"
+#include "platform/control_scaling.h"
 #include "platform/message_host.h"
 #include "platform/qt_shell_view.h"
 #include "platform/window_controls.h"
@@ -108,6 +109,11 @@ class MainWindow : public QMainWindow {
   void SetLanguage(Script script);
   void ChooseRatio(float ratio);
 
+  // Large controls (the view menu's check item): the control area grows by
+  // 1.5, or 2 on tall screens, and the canvas keeps its zoom and view.
+  bool LargeControls() const { return largeControls_; }
+  void SetLargeControls(bool on);
+
  signals:
   void helpShown(int key);
 
@@ -145,7 +151,10 @@ class MainWindow : public QMainWindow {
   MessageHost host_;
   CanvasSession session_;
   MainLayout layout_;
+  MainLayout placed_;  // layout_ as last placed: side panel, fit, presentation
   SidePanel panel_;
+  ControlScaling scaling_;
+  bool largeControls_ = false;
   std::function<bool()> save_;
   CommandTable* commands_ = nullptr;
   AboutDialog* about_ = nullptr;

@@ -56,6 +56,11 @@ ViewWiring::ViewWiring(MainWindow& window, CanvasSession& session)
             [this, command = entry.Command] { RunZoomCommand(session_, command); });
   }
   menu_->addSeparator();
+  large_ = menu_->addAction(QString());
+  large_->setObjectName("LargeControls");
+  large_->setCheckable(true);
+  large_->setChecked(window.LargeControls());
+  connect(large_, &QAction::triggered, this, [this](bool on) { window_.SetLargeControls(on); });
   present_ = menu_->addAction(QString());
   present_->setObjectName("Present");
   present_->setCheckable(true);
@@ -78,11 +83,27 @@ ViewWiring::ViewWiring(MainWindow& window, CanvasSession& session)
                           .arg(double(v.ViewBottom), 0, 'f', 3)
                           .arg(double(v.Zoom), 0, 'f', 4),
                       "menu ViewMenu=" + menu_->title()};
-    for (const QAction* action : menu_->actions()) {
-      if (!action->objectName().isEmpty())
-        lines << "menu " + action->objectName() + "=" + action->text();
+    auto place = [&lines](const QString& name, const QWidget* owner, QRect at) {
+      if (owner == nullptr || !owner->isVisible() || at.isEmpty()) return;
+      const QPoint corner = owner->mapToGlobal(at.topLeft());
+      lines << QString("place %1=%2 %3 %4 %5")
+                   .arg(name)
+                   .arg(corner.x())
+                   .arg(corner.y())
+                   .arg(at.width())
+                   .arg(at.height());
+    };
+    place("ViewMenu", window_.menuBar(), window_.menuBar()->actionGeometry(menu_->menuAction()));
+    for (QAction* action : menu_->actions()) {
+      if (action->objectName().isEmpty()) continue;
+      lines << "menu " + action->objectName() + "=" + action->text() +
+                   (action->isChecked() ? " [checked]" : "");
+      place(action->objectName(), menu_, menu_->actionGeometry(action));
     }
     lines << QString("presenting=%1").arg(window_.Presenting() ? 1 : 0);
+    lines << QString("large controls=%1 scale=%2")
+                 .arg(window_.LargeControls() ? 1 : 0)
+                 .arg(double(window_.Layout().ControlScale), 0, 'f', 1);
     return lines;
   });
 }
@@ -95,6 +116,8 @@ void ViewWiring::Present(bool on) {
 void ViewWiring::ApplyCaptions(Script script) {
   menu_->setTitle(QString::fromStdString(UiText(script, kViewMenuWord)));
   present_->setText(QString::fromStdString(UiText(script, kPresentWord)));
+  large_->setText(QString::fromStdString(UiText(script, kLargeControlsWord)));
+  large_->setChecked(window_.LargeControls());
   const QList<QAction*> actions = menu_->actions();
   for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(kZoomEntries)); ++i)
     actions[i]->setText(QString::fromStdString(UiText(script, kZoomEntries[i].Caption)));

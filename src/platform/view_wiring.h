@@ -45,6 +45,7 @@ class ViewWiring : public QObject {
   CanvasSession& session_;
   QMenu* menu_ = nullptr;
   QAction* present_ = nullptr;
+  QAction* large_ = nullptr;
   QShortcut* leave_ = nullptr;
   QPointer<CanvasWidget> canvas_;
   QPointer<QScrollBar> horizontal_;

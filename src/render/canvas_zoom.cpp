@@ -91,6 +91,36 @@ void ZoomOut(CanvasView& view, CanvasPixels canvas) {
   Place(view, canvas, PreviousZoomStep(view.Zoom), CentreOf(view));
 }
 
+void KeepViewAtSize(CanvasView& view, CanvasPixels canvas) {
+  const Centre c = CentreOf(view);
+  if (view.Zoom != 1 || view.ScrollReachX != 0 || view.ScrollReachY != 0) {
+    Place(view, canvas, view.Zoom, c);
+    return;
+  }
+  // Unzoomed, the scroll bars keep their own reach; a centred window is
+  // worked out exactly as the start view is.
+  ResetView(view, canvas.Width, canvas.Height);
+  const float dx = float(c.X);
+  const float dy = float(c.Y);
+  if (dx == 0 && dy == 0) return;
+  view.ViewLeft += dx;
+  view.ViewRight += dx;
+  view.ViewTop += dy;
+  view.ViewBottom += dy;
+}
+
+void PinchView(CanvasView& view, CanvasPixels canvas, float factor, PixelPosition from,
+               PixelPosition to) {
+  if (!(factor > 0) || !std::isfinite(factor)) factor = 1;
+  const double x = view.ViewLeft + from.X / ZoomedPixelsPerUnitX(view);
+  const double y = view.ViewTop - from.Y / ZoomedPixelsPerUnitY(view);
+  ZoomAbout(view, canvas, view.Zoom * factor, float(x), float(y));
+  const Centre c = CentreOf(view);
+  Place(view, canvas, view.Zoom,
+        {c.X - (to.X - from.X) / ZoomedPixelsPerUnitX(view),
+         c.Y + (to.Y - from.Y) / ZoomedPixelsPerUnitY(view)});
+}
+
 void ZoomToStart(CanvasView& view, CanvasPixels canvas) {
   view.Zoom = 1;
   view.ScrollReachX = 0;

@@ -34,6 +34,17 @@ void ZoomAbout(CanvasView& view, CanvasPixels canvas, float zoom, float x, float
 void ZoomIn(CanvasView& view, CanvasPixels canvas);
 void ZoomOut(CanvasView& view, CanvasPixels canvas);
 
+// The canvas changed size (a side panel shown or hidden, the window
+// resized): the zoom and the canvas point at the window's centre stay. At
+// 100 % on the start view this is the start view of the new size.
+void KeepViewAtSize(CanvasView& view, CanvasPixels canvas);
+
+// A pinch's step: the zoom times `factor` (within the limits), and the
+// canvas point that lay under the pixel `from` now lies under `to`, so the
+// figures follow the fingers.
+void PinchView(CanvasView& view, CanvasPixels canvas, float factor, PixelPosition from,
+               PixelPosition to);
+
 // Ctrl+1: 100 % and the start view, centred on the origin.
 void ZoomToStart(CanvasView& view, CanvasPixels canvas);
 

@@ -74,6 +74,7 @@ namespace vz {
   X(kZoomToFitWord, 73)                                                         \
   X(kZoomToStartWord, 74)                                                       \
   X(kPresentWord, 75)                                                           \
+  X(kLargeControlsWord, 76)                                                     \
   X(kScreenRatioQuestion, 100)                                                  \
   X(kGridTip, 300)                  /* 300-332: the palette's tooltips */       \
   X(kUniformScaleTip, 301)                                                      \

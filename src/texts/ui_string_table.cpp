@@ -79,6 +79,7 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {73, "显示全部图形", "顯示全部圖形", false},
       {74, "原来大小 (100%)", "原來大小 (100%)", false},
       {75, "全屏幕演示", "全屏幕演示", false},
+      {76, "大按钮和大字", "大按鈕和大字", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are

@@ -67,6 +67,48 @@ TEST(CanvasZoom, BackToStartIsTheStartViewToTheLastBit) {
   EXPECT_EQ(scrolled.ViewRight, plain.ViewRight);
 }
 
+// A side panel shown or hidden resizes the canvas: the zoom and the point
+// at the window's centre stay, and the window spans the new size.
+TEST(CanvasZoom, ANewCanvasSizeKeepsTheZoomAndTheCentre) {
+  constexpr CanvasPixels kNarrower{637, 858};
+  struct Case {
+    const char* Name;
+    float Zoom;
+    float X, Y;  // the point zoomed about, or the scroll offset at 100 %
+  };
+  const Case cases[] = {{"zoomed in off centre", 3, 6, -2},
+                        {"zoomed out", 0.5f, 0, 0},
+                        {"unzoomed, scrolled", 1, 4, 1}};
+  for (const Case& c : cases) {
+    CanvasView view = Start();
+    if (c.Zoom != 1) {
+      ZoomAbout(view, kCanvas, c.Zoom, c.X, c.Y);
+    } else {
+      view.ViewLeft += c.X, view.ViewRight += c.X, view.ViewTop += c.Y, view.ViewBottom += c.Y;
+    }
+    const double cx = (double(view.ViewLeft) + view.ViewRight) / 2;
+    const double cy = (double(view.ViewTop) + view.ViewBottom) / 2;
+    KeepViewAtSize(view, kNarrower);
+    EXPECT_FLOAT_EQ(view.Zoom, c.Zoom) << c.Name;
+    EXPECT_NEAR((double(view.ViewLeft) + view.ViewRight) / 2, cx, 1e-4) << c.Name;
+    EXPECT_NEAR((double(view.ViewTop) + view.ViewBottom) / 2, cy, 1e-4) << c.Name;
+    EXPECT_NEAR((view.ViewRight - view.ViewLeft) * ZoomedPixelsPerUnitX(view), kNarrower.Width,
+                1e-2)
+        << c.Name;
+    // And back: the window the panel's toggle started from.
+    KeepViewAtSize(view, kCanvas);
+    EXPECT_NEAR((double(view.ViewLeft) + view.ViewRight) / 2, cx, 1e-4) << c.Name;
+  }
+  // The start view resized is the start view of the new size to the bit, so
+  // an unzoomed canvas keeps every pixel it had.
+  CanvasView view = Start();
+  KeepViewAtSize(view, kNarrower);
+  const CanvasView fresh = StartView(1, kNarrower.Width, kNarrower.Height);
+  EXPECT_EQ(view.ViewLeft, fresh.ViewLeft);
+  EXPECT_EQ(view.ViewTop, fresh.ViewTop);
+  EXPECT_EQ(view.ScrollReachX, 0);
+}
+
 TEST(CanvasZoom, ScrollBarsReachTheStartAreaWhenZoomedIn) {
   CanvasView view = Start();
   ZoomIn(view, kCanvas);
