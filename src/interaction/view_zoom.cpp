@@ -70,6 +70,11 @@ void ZoomByFactor(CanvasSession& session, float factor, float x, float y) {
   Show(session);
 }
 
+void PinchStep(CanvasSession& session, float factor, PixelPosition from, PixelPosition to) {
+  PinchView(session.View, CanvasSize(session), factor, from, to);
+  Show(session);
+}
+
 void FitViewToOpenedDrawing(CanvasSession& session) {
   if (ShowWhenOpened(session.View, CanvasSize(session), ShownExtent(session))) Apply(session);
 }

@@ -26,6 +26,9 @@ void ZoomAtPointer(CanvasSession& session, int steps, float x, float y);
 // A pinch: the zoom times `factor`, about the point between the fingers.
 void ZoomByFactor(CanvasSession& session, float factor, float x, float y);
 
+// A step of a two-finger pinch, in canvas pixels (PinchView).
+void PinchStep(CanvasSession& session, float factor, PixelPosition from, PixelPosition to);
+
 // Before the redraw of a pattern or courseware page just opened: a zoomed
 // window goes back to the start view, which zooms out just enough to show
 // everything. The surface gets the window; the caller redraws.
