@@ -14,6 +14,7 @@
 #include "model/color.h"
 #include "platform/qt_surface.h"
 #include "render/canvas_view.h"
+#include "render/canvas_zoom.h"
 #include "render/grid.h"
 #include "render/renderer.h"
 
@@ -147,6 +148,25 @@ void BM_RedrawCanvas(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawCanvas)->Args({0,0})->Args({0,1})->Args({0,2})->Args({0,3})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same redraw (Cartesian grid) with the window zoomed about the origin,
+// in percent: at 400 % most figures lie off the canvas, at 25 % all of them
+// and a grid line every six pixels are on it, with labels and names drawn
+// at a quarter of their size.
+void BM_RedrawCanvasZoomed(benchmark::State& state) {
+  Scene scene = SharedScene();
+  ZoomAbout(scene.View, {kWidth, kHeight}, float(state.range(0)) / 100, 0, 0);
+  QtSurface surface(kWidth, kHeight);
+  ApplyView(scene.View, surface);
+  BackgroundGrid grid;
+  grid.GridMode = 1;
+  PointerReadout readout;
+  for (auto _ : state) {
+    RedrawCanvas(surface, scene.Pattern, scene.View, grid, readout);
+    benchmark::DoNotOptimize(surface.Image().constBits());
+  }
+}
+BENCHMARK(BM_RedrawCanvasZoomed)->Arg(100)->Arg(400)->Arg(25)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: every face the renderer fills, as pixel polygons, filled and
 // stroked by one QPainter on a QImage, with the same brushes.

@@ -35,6 +35,31 @@ void CleanRedraw(CanvasSession& session) {
   RedrawCanvas(session);
 }
 
+// The clipboard and the printer take the canvas at 100 %, whatever the
+// window's zoom: for their time the surface shows the unzoomed view about the
+// same centre, and the zoomed one comes back with a redraw afterwards. Nothing
+// reaches the screen in between, since the window repaints from the event loop.
+class AtFullSize {
+ public:
+  explicit AtFullSize(CanvasSession& session) : session_(session), zoomed_(session.View) {
+    if (zoomed_.Zoom == 1) return;
+    session_.View = UnzoomedView(zoomed_);
+    if (session_.Surface != nullptr) ApplyView(session_.View, *session_.Surface);
+  }
+  ~AtFullSize() {
+    if (zoomed_.Zoom == 1) return;
+    session_.View = zoomed_;
+    if (session_.Surface != nullptr) ApplyView(session_.View, *session_.Surface);
+    RedrawCanvas(session_);
+  }
+  AtFullSize(const AtFullSize&) = delete;
+  AtFullSize& operator=(const AtFullSize&) = delete;
+
+ private:
+  CanvasSession& session_;
+  const CanvasView zoomed_;
+};
+
 }  // namespace
 
 PixelRect ClipboardArea(const CanvasSession& session) {
@@ -63,17 +88,24 @@ PixelRect PrintArea(const CanvasSession& session) {
 }
 
 void CopyToClipboard(CanvasSession& session, ExportDesk& desk) {
-  CleanRedraw(session);
-  const PixelRect area = ClipboardArea(session);
-  if (area.Width > 0 && area.Height > 0) desk.CopyPixelsToClipboard(area);
+  {
+    const AtFullSize unzoomed(session);
+    CleanRedraw(session);
+    const PixelRect area = ClipboardArea(session);
+    if (area.Width > 0 && area.Height > 0) desk.CopyPixelsToClipboard(area);
+  }
   ResetCanvasState(session.State, session.Surface);
 }
 
 bool PrintCanvas(CanvasSession& session, ExportDesk& desk) {
   if (ItemCount(session.CurrentDrawing.ShapeCount, session.CurrentDrawing.Shapes) == 0) return false;
-  const PixelRect area = PrintArea(session);
-  CleanRedraw(session);
-  const bool printed = area.Width > 0 && area.Height > 0 && desk.PrintPixels(area);
+  bool printed = false;
+  {
+    const AtFullSize unzoomed(session);
+    const PixelRect area = PrintArea(session);
+    CleanRedraw(session);
+    printed = area.Width > 0 && area.Height > 0 && desk.PrintPixels(area);
+  }
   CleanRedraw(session);
   ResetCanvasState(session.State, session.Surface);
   return printed;

@@ -85,7 +85,7 @@ void PaintFitted(DrawingSurface& pane, const RasterImage& picture, const Picture
 // Where the canvas would put the picture, in canvas units: the preview
 // shows the canvas's units, so picture and figures shrink together.
 PictureRect FitOnCanvas(const Document& doc, const RasterImage& picture) {
-  return FitPictureOnCanvas(picture.Width, picture.Height, doc.Canvas.View);
+  return FitPictureOnCanvas(picture.Width, picture.Height, UnzoomedView(doc.Canvas.View));
 }
 
 void PreviewPicture(Document& doc) {
@@ -208,7 +208,7 @@ void ShowOpenDialog(Document& doc, std::int16_t mode) {
   d.DialogMode = mode;
   d.Folder = StartFolder(doc, mode);
   ForgetPreview(d);
-  if (DrawingSurface* pane = Pane(doc)) SetPreviewWindow(doc.Canvas.View, *pane);
+  if (DrawingSurface* pane = Pane(doc)) SetPreviewWindow(UnzoomedView(doc.Canvas.View), *pane);
   WhitenPreview(doc);
   d.Visible = true;
   ActivateDialog(doc);

@@ -7,6 +7,7 @@
 #include "document/messages.h"
 #include "geometry/measure_table.h"
 #include "interaction/text_editor.h"
+#include "interaction/view_zoom.h"
 #include "model/file_io.h"
 #include "model/media_markers.h"
 #include "model/pattern_file.h"
@@ -193,6 +194,8 @@ void OpenPattern(Document& doc, Drawing drawing, const std::string& path, bool d
   canvas.Modified = false;
   doc.Desk.SetNoteText(canvas.CurrentDrawing.NoteText);
   HideTextEntry(canvas);
+  // A pattern made on a larger screen must show whole on this one.
+  FitViewToOpenedDrawing(canvas);
   RedrawCanvas(canvas);
   ResetCanvasState(canvas.State, canvas.Surface);
   doc.Desk.SessionChanged();

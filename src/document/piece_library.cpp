@@ -10,6 +10,7 @@
 #include "document/messages.h"
 #include "geometry/measure_table.h"
 #include "interaction/tool_endings.h"
+#include "interaction/view_zoom.h"
 #include "model/file_io.h"
 #include "render/drawing_surface.h"
 #include "render/piece_drawing.h"
@@ -246,6 +247,7 @@ void FetchPiece(PieceLibrary& library, CanvasSession& session) {
     // The piece is the teacher's work from now on: it can be undone, and
     // a new pattern or the exit asks before it is thrown away.
     FinishChange(session);
+    ShowFetchedPiece(session, library.LibraryPiece);
     RedrawCanvas(session);
     ResetCanvasState(session.State, session.Surface);
   } else if (IsOpen(library)) {

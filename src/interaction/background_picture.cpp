@@ -40,7 +40,7 @@ void PaintOnSurface(CanvasSession& session) {
 
 void PaintBackgroundPicture(CanvasSession& session, float left, float top, float scale) {
   const RasterImage& image = session.Picture.Image;
-  const PictureRect fit = FitPictureOnCanvas(image.Width, image.Height, session.View);
+  const PictureRect fit = FitPictureOnCanvas(image.Width, image.Height, UnzoomedView(session.View));
   Segment& placement = session.PicturePlacement;
   placement.From.X = float(fit.Left);
   placement.From.Y = float(fit.Top);

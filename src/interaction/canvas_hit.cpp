@@ -47,12 +47,16 @@ void LookUpGroup(const Drawing& d, HitResult& hit) {
 
 }  // namespace
 
+CanvasView ToleranceView(const CanvasSession& session) {
+  return session.Replay.Active ? UnzoomedView(session.View) : session.View;
+}
+
 PixelMapping ViewMapping(const CanvasView& view) {
   PixelMapping m;
   m.ScaleLeft = view.ViewLeft;
   m.ScaleTop = view.ViewTop;
-  m.XFactor = view.PixelsPerUnitX;
-  m.YFactor = -view.PixelsPerUnitY;
+  m.XFactor = ZoomedPixelsPerUnitX(view);
+  m.YFactor = -ZoomedPixelsPerUnitY(view);
   return m;
 }
 
@@ -93,7 +97,7 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
 HitResult HitTest(CanvasSession& session, const Vertex& p) {
   HitResult hit;
   const Drawing& d = session.CurrentDrawing;
-  const CanvasView& view = session.View;
+  const CanvasView view = ToleranceView(session);
   DrawingSurface* surface = session.Surface;
   const float tolerance = PixelsToUnits(view, kHitPixels);
 

@@ -23,6 +23,12 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
 // vertex names it passes (grey under the pointer, black otherwise).
 HitResult HitTest(CanvasSession& session, const Vertex& point);
 
+// The view tolerances are measured with: the window's own, so that a press
+// a few pixels from a corner hits it at any zoom; while the player replays,
+// the view at 100 %, the scale every recorded line was made at, so a log
+// replays alike whatever the window's zoom.
+CanvasView ToleranceView(const CanvasSession& session);
+
 // How the canvas view rounds units to pixels for the inside tests of hits
 // and cuts.
 PixelMapping ViewMapping(const CanvasView& view);

@@ -47,6 +47,7 @@ struct CanvasHooks {
   std::function<void(bool on)> PlaybackTimer;
   std::function<void()> EditorChanged;  // the text box was shown, moved or hidden
   std::function<std::string()> ClipboardText;  // what a paste into the text box inserts
+  std::function<void()> ViewZoomed;  // a zoom command moved the window: the scroll bars follow
 };
 
 // The player drives its own copies of the canvas handlers; while one runs,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "geometry/coordinate.h"
+#include "interaction/canvas_hit.h"
 #include "interaction/figure_builders.h"
 #include "interaction/group_frame.h"
 #include "interaction/editing_handlers.h"
@@ -90,7 +91,7 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
   if (st.WorkShape.VertexCount != st.ClickCount ||
       st.WorkShape.Vertices.size() != static_cast<size_t>(st.ClickCount) + 1)
     st.ClickCount = 0;
-  const float close = PixelsToUnits(session.View, kClosePixels);
+  const float close = PixelsToUnits(ToleranceView(session), kClosePixels);
   if (st.ClickCount > 0 && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()) &&
       Distance(point, st.WorkShape.Vertices[st.ClickCount]) < close)
     return;
@@ -241,7 +242,9 @@ void BuildDraggedFigure(CanvasSession& session) {
       session.Lists.Sides.Visible = false;
       break;
     case kToolCuboid:
-      shape = MakeCuboid(st.DragStart, st.DragLast, colour, PixelsToUnits(session.View, 1));
+      // The depth step is a stored size, the same at any zoom.
+      shape = MakeCuboid(st.DragStart, st.DragLast, colour,
+                         PixelsToUnits(UnzoomedView(session.View), 1));
       break;
     case kToolCylinder:
       shape = MakeCylinder(st.DragStart, st.DragLast, colour);

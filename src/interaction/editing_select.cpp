@@ -88,7 +88,7 @@ void CopyShape(CanvasSession& session, const Shape& shape) {
 void FinishFrameSelection(CanvasSession& session) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
-  st.ActiveGroup = ShapesInRect(d, st.DragStart, st.DragLast, ViewMapping(session.View));
+  st.ActiveGroup = ShapesInRect(d, st.DragStart, st.DragLast, ViewMapping(ToleranceView(session)));
   const int members = ItemCount(st.ActiveGroup.MemberCount, st.ActiveGroup.Members);
   Drawing start = MakeBlankDrawing();
   start.Shapes.resize(static_cast<size_t>(members) + 1);

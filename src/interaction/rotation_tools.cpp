@@ -7,6 +7,7 @@
 #include "geometry/edge_placement.h"
 #include "geometry/link_edit.h"
 #include "geometry/link_update.h"
+#include "interaction/canvas_hit.h"
 #include "interaction/hover_markers.h"
 #include "interaction/replay_values.h"
 #include "interaction/tool_endings.h"
@@ -77,7 +78,7 @@ void SetCentre(CanvasSession& session, const Vertex& point) {
   if (holder != nullptr && st.Hit.VertexIndex > 0) {
     reference = holder->Id;
     vertex = st.Hit.VertexIndex;
-  } else if (std::hypot(point.X, point.Y) < PixelsToUnits(session.View, kOriginPixels)) {
+  } else if (std::hypot(point.X, point.Y) < PixelsToUnits(ToleranceView(session), kOriginPixels)) {
     reference = kCentreOrigin;
   }
   bool changed = false;

@@ -85,7 +85,8 @@ void DoubleClickScissors(CanvasSession& session) {
   Drawing& d = session.CurrentDrawing;
   const Drawing before = d;
   const LinkRefresh refresh = session.Replay.Active ? LinkRefresh::kNone : LinkRefresh::kAll;
-  CutAlongPath(d, st.CutPath, st.Hit.ShapeIndex, ViewMapping(session.View), refresh);
+  // The pieces are stored, so they are cut at 100 % whatever the zoom.
+  CutAlongPath(d, st.CutPath, st.Hit.ShapeIndex, ViewMapping(UnzoomedView(session.View)), refresh);
   if (d != before) FinishChange(session);
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/scale_drag.h"
 #include "geometry/shape_metrics.h"
 #include "geometry/transform.h"
+#include "interaction/canvas_hit.h"
 #include "interaction/hover_markers.h"
 #include "interaction/picture_drags.h"
 #include "interaction/rotation_tools.h"
@@ -75,7 +76,7 @@ Shape Transformed(const CanvasSession& session, const Shape& o, const ShearFrame
                   const Vertex& pointer) {
   const CanvasState& st = session.State;
   const int mode = KeyModeOf(shift);
-  const float shearOffset = PixelsToUnits(session.View, kShearPixels);
+  const float shearOffset = PixelsToUnits(ToleranceView(session), kShearPixels);
   switch (st.DragMode) {
     case kDragUniformScale:
       return UniformScaleMove(o, st.Pivot, st.DragStart, pointer, false);

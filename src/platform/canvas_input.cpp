@@ -3,6 +3,8 @@
 
 #include "geometry/key_mode.h"
 #include "interaction/pointer_machine.h"
+#include "interaction/view_zoom.h"
+#include "platform/canvas_touch.h"
 
 namespace vz::platform {
 
@@ -27,6 +29,14 @@ CanvasInput::CanvasInput(CanvasSession& session, CanvasWidget* canvas, QObject* 
   connect(canvas, &CanvasWidget::pointerReleased, this, &CanvasInput::Release);
   connect(canvas, &CanvasWidget::pointerDoubleClicked, this, [this] { DoubleClick(); });
   connect(canvas, &CanvasWidget::keyPressed, this, &CanvasInput::Key);
+  // Fingers and the pen take the same way in; two fingers move the view.
+  auto* touch = new CanvasTouch(canvas, this);
+  connect(touch, &CanvasTouch::pointerPressed, this, &CanvasInput::Press);
+  connect(touch, &CanvasTouch::pointerMoved, this, &CanvasInput::Move);
+  connect(touch, &CanvasTouch::pointerReleased, this, &CanvasInput::Release);
+  connect(touch, &CanvasTouch::pinched, this, [this](float factor, QPointF from, QPointF to) {
+    PinchStep(session_, factor, {from.x(), from.y()}, {to.x(), to.y()});
+  });
 }
 
 void CanvasInput::Press(int button, int shift, float x, float y) {

@@ -22,10 +22,10 @@ namespace vz::platform {
 namespace {
 
 // The canvas draws text at points of the 96-dpi screen the patterns were
-// made on; the box shows the same size.
-int FontPixels(float points) {
+// made on, times the window's zoom; the box shows the same size.
+int FontPixels(float points, float zoom) {
   const double p = std::clamp<double>(std::isfinite(points) ? points : 14, 1, 400);
-  return std::max(1, int(std::lround(p * 96.0 / 72.0)));
+  return std::max(1, int(std::lround(p * 96.0 / 72.0 * zoom)));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void CanvasTextEditor::Sync() {
     return;
   }
   QFont f(CanvasFontFamily(""));
-  f.setPixelSize(FontPixels(box.FontSize));
+  f.setPixelSize(FontPixels(box.FontSize, session_.View.Zoom));
   f.setBold(box.Bold);
   if (font() != f) setFont(f);
   QPalette p = palette();

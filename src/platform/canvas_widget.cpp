@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "geometry/key_mode.h"
+#include "render/canvas_zoom.h"
 
 namespace vz::platform {
 
@@ -70,9 +71,11 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   surface_.Resize(width(), height());
-  // The window is centred on the origin again; the scale never changes.
-  ResetView(*view_, width(), height());
+  // A side panel shown or hidden keeps the zoom and what the window is
+  // centred on; the start view stays the start view of the new size.
+  KeepViewAtSize(*view_, {width(), height()});
   ApplyViewAndRedraw();
+  emit viewResized();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -103,6 +106,8 @@ CanvasScrollController::CanvasScrollController(QScrollBar* horizontal, QScrollBa
                                                CanvasWidget* canvas, QObject* parent)
     : QObject(parent), horizontal_(horizontal), vertical_(vertical), canvas_(canvas) {
   ResetBars();
+  if (canvas_ != nullptr)
+    connect(canvas_, &CanvasWidget::viewResized, this, &CanvasScrollController::FollowView);
   if (horizontal_ != nullptr) {
     connect(horizontal_, &QScrollBar::valueChanged, this, [this](int value) {
       if (canvas_ == nullptr) return;
@@ -116,6 +121,17 @@ CanvasScrollController::CanvasScrollController(QScrollBar* horizontal, QScrollBa
       ScrollVertical(canvas_->View(), value);
       canvas_->ApplyViewAndRedraw();
     });
+  }
+}
+
+void CanvasScrollController::FollowView() {
+  if (canvas_ == nullptr) return;
+  const ScrollValues values = ScrollValuesOf(canvas_->View());
+  for (auto [bar, value] : {std::pair{horizontal_.data(), values.Horizontal},
+                            std::pair{vertical_.data(), values.Vertical}}) {
+    if (bar == nullptr) continue;
+    const QSignalBlocker quiet(bar);
+    bar->setValue(value);
   }
 }
 

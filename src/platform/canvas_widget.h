@@ -44,6 +44,8 @@ class CanvasWidget : public QWidget {
   void pointerReleased(int button, int shift, float x, float y);
   void pointerDoubleClicked(float x, float y);
   void keyPressed(int key, int shift);
+  // The canvas took a new size and kept its view; the scroll bars follow.
+  void viewResized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,6 +74,8 @@ class CanvasScrollController : public QObject {
 
   // Range 0..100 and value 50 without panning: the start-up window.
   void ResetBars();
+  // The bars' values for the window the view holds now.
+  void FollowView();
 
  private:
   QPointer<QScrollBar> horizontal_;

@@ -81,12 +81,15 @@ void LibraryWiring::OpenFile(const std::string& path) {
 
 DrawingSurface& LibraryWiring::Pane() {
   // The pane shows the whole canvas area in miniature: the canvas's window
-  // on a surface of the pane's size.
+  // on a surface of the pane's size, at 100 % whatever the window's zoom.
   const QLabel* picture = window_.Controls().Picture2;
   const int width = picture != nullptr ? std::max(1, picture->width()) : 1;
   const int height = picture != nullptr ? std::max(1, picture->height()) : 1;
   if (pane_.WidthPixels() != width || pane_.HeightPixels() != height) pane_.Resize(width, height);
-  if (session_.Surface != nullptr) {
+  if (session_.Surface != nullptr && session_.View.Zoom != 1) {
+    const CanvasView w = UnzoomedView(session_.View);
+    pane_.SetWindow(w.ViewLeft, w.ViewTop, w.ViewRight, w.ViewBottom);
+  } else if (session_.Surface != nullptr) {
     const SurfaceWindow w = session_.Surface->Window();
     pane_.SetWindow(w.Left, w.Top, w.Right, w.Bottom);
   }

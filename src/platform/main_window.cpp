@@ -23,8 +23,10 @@
 #include "platform/qt_translations.h"
 #include "platform/tool_icons.h"
 #include "platform/tool_wiring.h"
+#include "platform/view_wiring.h"
 #include "platform/window_style.h"
 #include "shell/captions.h"
+#include "shell/control_scale.h"
 #include "shell/measure_text_binding.h"
 #include "shell/program_folders.h"
 #include "shell/program_options.h"
@@ -91,6 +93,7 @@ void MainWindow::WireTools() {
                            DesktopMediaFolders(programFolder_), host_,
                            [this] { return settings_.Language; }, this);
   WireDocuments(animation);
+  zoom_ = new ViewWiring(*this, session_);
 }
 
 void MainWindow::WireDocuments(AnimationWiring* animation) {
@@ -150,6 +153,7 @@ CanvasWidget* MainWindow::Canvas() const { return controls_.Picture1; }
 void MainWindow::Load(QSize screenSize) {
   LayoutPass(screenSize);
   ApplyCaptions(view_, settings_.Language);  // it also shows the greeting, help 100
+  zoom_->ApplyCaptions(settings_.Language);
   ApplyStartupDefaults();
   FillMusicList();
   RefreshCaption(documents_->Doc());
@@ -158,8 +162,13 @@ void MainWindow::Load(QSize screenSize) {
 
 void MainWindow::LayoutPass(QSize screenSize) {
   // The frame holds the animation buttons and, side by side, the read-outs.
-  const int readouts = controls_.Label1[1]->geometry().right() + 1 + 4;
-  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio, readouts);
+  const std::optional<bool> stored = ReadLargeControls(ControlSizeFilePath(settingsPath_));
+  largeControls_ = stored.value_or(LargeControlsByDefault(screenSize.height()));
+  const float scale = ControlScale(largeControls_, screenSize.height());
+  scaling_.Apply(scale);
+  const int readouts = controls_.Label1[1]->geometry().right() + 1 + ScaledPixels(4, scale);
+  layout_ = ComputeLayout(screenSize.width(), screenSize.height(), settings_.ScreenRatio, readouts,
+                          scale);
   session_.View = layout_.View;
   panel_ = SidePanel{};
   PlaceControls();
@@ -215,6 +224,7 @@ void MainWindow::SetLanguage(Script script) {
   UseQtTranslations(script);
   RefreshCaption(documents_->Doc());
   course_->ScriptChanged();
+  zoom_->ApplyCaptions(script);
   FillParameterLists(session_.Lists, script);
   wiring_->SyncControls();
   emit helpShown(100);
@@ -226,6 +236,20 @@ void MainWindow::ChooseRatio(float ratio) {
   LayoutPass(QSize(layout_.ScreenWidthPx, layout_.ScreenHeightPx));
   session_.CurrentDrawing = workDrawing;
   RedrawCanvas();
+}
+
+void MainWindow::SetLargeControls(bool on) {
+  if (on == largeControls_) return;
+  largeControls_ = on;
+  StoreLargeControls(ControlSizeFilePath(settingsPath_), on, host_, settings_.Language);
+  // The regions again at the new size; the view is the session's own, so
+  // the canvas's resize keeps its zoom and what it shows.
+  const int height = layout_.ScreenHeightPx;
+  const float scale = ControlScale(on, height);
+  scaling_.Apply(scale);
+  const int readouts = controls_.Label1[1]->geometry().right() + 1 + ScaledPixels(4, scale);
+  layout_ = ComputeLayout(layout_.ScreenWidthPx, height, settings_.ScreenRatio, readouts, scale);
+  PlaceControls();
 }
 
 void MainWindow::WatchForHelp() {

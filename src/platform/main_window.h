@@ -17,6 +17,7 @@
 #include "document/pattern_document.h"
 #include "interaction/canvas_session.h"
 #include "platform/command_table.h"
+#include "platform/control_scaling.h"
 #include "platform/message_host.h"
 #include "platform/qt_shell_view.h"
 #include "platform/window_controls.h"
@@ -36,6 +37,7 @@ class CourseWiring;
 class LibraryWiring;
 class MediaWiring;
 class ToolWiring;
+class ViewWiring;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -98,9 +100,19 @@ class MainWindow : public QMainWindow {
   }
   QStringList ExtraState() const;
 
+  // Presentation mode (F11): the canvas alone on the whole screen, with the
+  // courseware's page buttons and label, large, while a courseware is open.
+  bool Presenting() const { return presenting_; }
+  void SetPresenting(bool on);
+
   void ShowHelp(int key);
   void SetLanguage(Script script);
   void ChooseRatio(float ratio);
+
+  // Large controls (the view menu's check item): the control area grows by
+  // 1.5, or 2 on tall screens, and the canvas keeps its zoom and view.
+  bool LargeControls() const { return largeControls_; }
+  void SetLargeControls(bool on);
 
  signals:
   void helpShown(int key);
@@ -139,7 +151,10 @@ class MainWindow : public QMainWindow {
   MessageHost host_;
   CanvasSession session_;
   MainLayout layout_;
+  MainLayout placed_;  // layout_ as last placed: side panel, fit, presentation
   SidePanel panel_;
+  ControlScaling scaling_;
+  bool largeControls_ = false;
   std::function<bool()> save_;
   CommandTable* commands_ = nullptr;
   AboutDialog* about_ = nullptr;
@@ -150,10 +165,16 @@ class MainWindow : public QMainWindow {
   CanvasTextEditor* editor_ = nullptr;  // Text3 over the canvas
   LibraryWiring* library_ = nullptr;
   CourseWiring* course_ = nullptr;
+  ViewWiring* zoom_ = nullptr;  // the view menu, zoom keys and wheel
   QPoint pageLabelCorner_;
   std::vector<std::function<QStringList()>> stateSources_;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
   bool askingToClose_ = false;
+  // main_window_presentation.cpp
+  bool presenting_ = false;
+  bool maximizedBeforePresenting_ = true;
+  QRect geometryBeforePresenting_;
+  std::vector<QWidget*> hiddenForPresenting_;
 };
 
 }  // namespace vz::platform

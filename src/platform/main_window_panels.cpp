@@ -12,11 +12,13 @@
 #include <functional>
 
 #include "platform/canvas_widget.h"
+#include "platform/control_scaling.h"
 #include "platform/main_window.h"
 #include "platform/note_box.h"
 #include "platform/palette_pictures.h"
 #include "platform/tool_icons.h"
 #include "platform/window_style.h"
+#include "shell/presentation_layout.h"
 #include "shell/side_panel.h"
 #include "shell/window_fit.h"
 
@@ -24,7 +26,6 @@ namespace vz::platform {
 
 namespace {
 
-constexpr int kToolButtonSize = 18;  // 270 twips
 constexpr int kFrameTitleHeight = 13;
 
 QGroupBox* NewFrame(QWidget* parent) {
@@ -55,18 +56,20 @@ QLabel* NewPicture(QWidget* parent, const QImage& image, QRect geometry) {
   return picture;
 }
 
-constexpr int kListRowHeight = 16;
-
 // Exactly one row shows: the row scrolled into view is the list's value.
-QListWidget* NewOneRowList(QWidget* parent, QRect geometry) {
-  auto* list = new QListWidget(parent);
+void SizeOneRowList(QListWidget* list, const PixelRect& place, float scale) {
   list->setStyleSheet(QString("QListWidget { border: 1px solid #7a7a7a; }"
                               "QListWidget::item { height: %1px; padding: 0 2px; }")
-                          .arg(kListRowHeight));
+                          .arg(place.Height - 2));
+  list->setGeometry(place.Left, place.Top, place.Width, place.Height);
+  ControlScaling::ScaleFont(list, scale);
+}
+
+QListWidget* NewOneRowList(QWidget* parent, const PixelRect& place, float scale) {
+  auto* list = new QListWidget(parent);
   list->setUniformItemSizes(true);
   list->setFocusPolicy(Qt::NoFocus);
-  geometry.setHeight(kListRowHeight + 2);
-  list->setGeometry(geometry);
+  SizeOneRowList(list, place, scale);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list->hide();
   return list;
@@ -127,49 +130,65 @@ void MainWindow::BuildControls() {
 void MainWindow::BuildBottomRow(QWidget* parent) {
   const int top = kFrameTitleHeight + 2;
   WindowControls& c = controls_;
+  // Each control inside a frame is kept at its design place, which large
+  // controls multiply.
+  auto button = [this](QWidget* frame, const ControlScaling::IconPainter& icon, QRect place) {
+    QToolButton* made = NewPictureButton(frame, icon, place);
+    scaling_.Add(made, place, icon);
+    return made;
+  };
+  auto picture = [this](QWidget* frame, const QImage& image, QRect place) {
+    QLabel* made = NewPicture(frame, image, place);
+    scaling_.Add(made, place);
+    return made;
+  };
+  auto keep = [this](QWidget* widget, QRect place) {
+    widget->setGeometry(place);
+    scaling_.Add(widget, place);
+  };
 
   // Music.
   c.Frame2 = NewFrame(parent);
   c.Combo1 = new QComboBox(c.Frame2);
-  c.Combo1->setGeometry(4, top, 78, 22);
+  keep(c.Combo1, QRect(4, top, 78, 22));
   c.Combo1->setFocusPolicy(Qt::NoFocus);
   for (int i = 0; i < 4; ++i)
-    c.Command7[i] = NewPictureButton(
+    c.Command7[i] = button(
         c.Frame2, [i](QSize size) { return MusicButtonIcon(i, size); },
         QRect(4 + i * 20, top + 27, 19, 19));
 
   // Colour palette.
   c.Frame1 = NewFrame(parent);
-  c.Picture5[0] = NewPicture(c.Frame1, ColourCellImage(52, 52), QRect(4, top, 54, 54));
+  c.Picture5[0] = picture(c.Frame1, ColourCellImage(52, 52), QRect(4, top, 54, 54));
   QImage swatch(30, 21, QImage::Format_RGB32);
   swatch.fill(ToQColor(kStartColor));
-  c.Picture5[1] = NewPicture(c.Frame1, swatch, QRect(60, top, 32, 23));
+  c.Picture5[1] = picture(c.Frame1, swatch, QRect(60, top, 32, 23));
   c.HScroll3 = new QScrollBar(Qt::Horizontal, c.Frame1);
-  c.HScroll3->setGeometry(60, top + 25, 32, 12);
-  c.Command9 = NewPictureButton(c.Frame1, ColourPickIcon, QRect(67, top + 38, 18, 17));
+  keep(c.HScroll3, QRect(60, top + 25, 32, 12));
+  c.Command9 = button(c.Frame1, ColourPickIcon, QRect(67, top + 38, 18, 17));
 
   // Fill and line styles.
   c.Frame4 = NewFrame(parent);
   for (int i = 1; i <= 8; ++i) {
     const QRect cell(4 + ((i - 1) % 4) * 31, top + ((i - 1) / 4) * 18, 30, 17);
-    c.Picture3[i] = NewPicture(c.Frame4, FillStyleSwatch(i - 1, 28, 15), cell);
+    c.Picture3[i] = picture(c.Frame4, FillStyleSwatch(i - 1, 28, 15), cell);
   }
   for (int i = 1; i <= 6; ++i) {
     const QRect cell(4 + (i - 1) * 21, top + 38, 20, 14);
-    c.Picture4[i] = NewPicture(c.Frame4, LineStyleSwatch(i, 18, 12), cell);
+    c.Picture4[i] = picture(c.Frame4, LineStyleSwatch(i, 18, 12), cell);
   }
 
   // Tools: three rows of eleven picture buttons.
   c.Frame3 = NewFrame(parent);
   const int toolsTop = (kBottomRowHeight - kPaletteRows * kToolButtonSize) / 2 + 1;
   for (const ToolRow& row : ToolRows()) {
-    const PaletteButton& button = row.Button;
-    if (button.Slot < 0) continue;
-    const QRect cell(4 + (button.Column - 1) * kToolButtonSize,
-                     toolsTop + (button.Row - 1) * kToolButtonSize, kToolButtonSize,
+    const PaletteButton& place = row.Button;
+    if (place.Slot < 0) continue;
+    const QRect cell(4 + (place.Column - 1) * kToolButtonSize,
+                     toolsTop + (place.Row - 1) * kToolButtonSize, kToolButtonSize,
                      kToolButtonSize);
     const ToolIcon icon = row.Icon;
-    c.Command10[button.Slot] = NewPictureButton(
+    c.Command10[place.Slot] = button(
         c.Frame3, [icon](QSize size) { return ToolButtonIcon(icon, size); }, cell);
   }
   // The one-row parameter lists are built when a tool first opens one.
@@ -177,15 +196,15 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
   // Animation.
   c.Frame6 = NewFrame(parent);
   for (int i = 0; i < 5; ++i)
-    c.Command6[i] = NewPictureButton(
+    c.Command6[i] = button(
         c.Frame6, [i](QSize size) { return AnimationButtonIcon(i, size); },
         QRect(4 + i * 20, top, 19, 19));
   const int readout = ReadoutWidth();
   c.HScroll2 = new QScrollBar(Qt::Horizontal, c.Frame6);
-  c.HScroll2->setGeometry(4, top + 22, std::max(99, 2 * readout + 2), 12);
+  keep(c.HScroll2, QRect(4, top + 22, std::max(99, 2 * readout + 2), 12));
   for (int i = 0; i < 2; ++i) {
     c.Label1[i] = new QLabel(c.Frame6);
-    c.Label1[i]->setGeometry(4 + i * (readout + 2), top + 37, readout, 16);
+    keep(c.Label1[i], QRect(4 + i * (readout + 2), top + 37, readout, 16));
   }
 
   // Help box: shows texts, takes no typing.
@@ -199,10 +218,8 @@ void MainWindow::BuildBottomRow(QWidget* parent) {
 }
 
 QListWidget* MainWindow::MakeParameterList(int index) {
-  // It opens beside the buttons that use it.
-  const int toolsTop = (kBottomRowHeight - 3 * kToolButtonSize) / 2 + 1;
-  QListWidget* list = NewOneRowList(
-      controls_.Frame3, QRect(4 + 6 * kToolButtonSize, toolsTop, 5 * kToolButtonSize, 0));
+  // It opens above the buttons that use it, over the canvas's edge.
+  QListWidget* list = NewOneRowList(centralWidget(), placed_.ParameterList, layout_.ControlScale);
   QListWidget** members[] = {&controls_.List1, &controls_.List2, &controls_.List3,
                              &controls_.List4};
   *members[index] = list;
@@ -271,15 +288,17 @@ void MainWindow::PlaceControls() {
   // layout pass's places stand, and the first resize fits them if need be.
   const QWidget* client = centralWidget();
   const MainLayout panelled = PlaceSidePanel(layout_, panel_);
-  const MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown,
-                                                         client->width(), client->height())
-                                           : panelled;
+  MainLayout l = client->isVisible() ? FitToClient(panelled, panel_.NoteShown, client->width(),
+                                                   client->height())
+                                     : panelled;
+  if (presenting_) l = PresentationPlaces(l, client->width(), client->height());
+  placed_ = l;
   const PixelSize minimum = MinimumClientSize(panelled, panel_.NoteShown);
   if (client->minimumSize() != QSize(minimum.Width, minimum.Height))
     centralWidget()->setMinimumSize(minimum.Width, minimum.Height);
   WindowControls& c = controls_;
-  c.Text2->setVisible(panel_.NoteShown);
-  c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown);
+  c.Text2->setVisible(panel_.NoteShown && !presenting_);
+  c.Frame5->setVisible(panel_.NoteShown && panel_.LibraryShown && !presenting_);
   const std::pair<QWidget*, PixelRect> places[] = {{c.Text2, l.Text2},
                                                    {c.Frame5, l.Frame5},
                                                    {c.Frame2, l.Frame2},
@@ -311,9 +330,30 @@ void MainWindow::PlaceControls() {
 
   // Side-panel toggles sit in the canvas's top right corner, left of its
   // vertical scroll bar.
+  const float scale = l.ControlScale;
+  const int toggle = ScaledPixels(18, scale);
   for (int i = 0; i < 2; ++i) {
-    SetGeometry(c.Command2[i],
-                {l.VScroll4.Left - 18 - kLayoutMargin, kLayoutMargin + i * 20, 18, 18});
+    SetGeometry(c.Command2[i], {l.VScroll4.Left - toggle - kLayoutMargin,
+                                kLayoutMargin + i * ScaledPixels(20, scale), toggle, toggle});
+  }
+
+  // The text of every control grows with it; the presentation enlarges the
+  // page buttons on its own.
+  for (QWidget* widget : {static_cast<QWidget*>(c.Frame1), static_cast<QWidget*>(c.Frame2),
+                          static_cast<QWidget*>(c.Frame3), static_cast<QWidget*>(c.Frame4),
+                          static_cast<QWidget*>(c.Frame5), static_cast<QWidget*>(c.Frame6),
+                          static_cast<QWidget*>(c.Frame7), static_cast<QWidget*>(c.Text1),
+                          static_cast<QWidget*>(c.Text2)})
+    ControlScaling::ScaleFont(widget, scale);
+  if (!presenting_) {
+    for (QWidget* widget : {static_cast<QWidget*>(c.Command8), static_cast<QWidget*>(c.Command4),
+                            static_cast<QWidget*>(c.Command5), static_cast<QWidget*>(c.Label2)})
+      ControlScaling::ScaleFont(widget, scale);
+  }
+  for (QListWidget* list : {c.List1, c.List2, c.List3, c.List4}) {
+    if (list == nullptr) continue;
+    SizeOneRowList(list, l.ParameterList, scale);
+    list->raise();
   }
 
   pageLabelCorner_ = QPoint(l.VScroll4.Left - kLayoutMargin, l.Command8.Top - kLayoutMargin);

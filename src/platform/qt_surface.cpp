@@ -444,7 +444,7 @@ void QtSurface::DrawText(const std::string& utf8) {
     textPenValid_ = true;
   }
   p.setPen(textPen_);
-  const int pixels = FontPixels(pen_.FontSize);
+  const int pixels = FontPixels(pen_.FontSize, textZoom_);
   const QFont& font = texts_.Font(family_, pixels, pen_.Bold);
   if (pixels != painterPixels_ || pen_.Bold != painterBold_ || family_ != painterFamily_) {
     p.setFont(font);

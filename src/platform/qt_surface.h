@@ -70,6 +70,7 @@ class QtSurface : public PenSurface {
   void SetBackColor(Color color) override;
   void Clear() override;
 
+  void SetTextZoom(float zoom) override { textZoom_ = zoom; }
   void SetFontFace(const std::string& name) override { family_ = CanvasFontFamily(name); }
   void DrawText(const std::string& utf8) override;
   int TextWidthPixels(const std::string& utf8) const override;
@@ -156,6 +157,7 @@ class QtSurface : public PenSurface {
   static constexpr std::int64_t kNotCleared = -1;
   std::int64_t clearedTo_ = kNotCleared;
 
+  float textZoom_ = 1;
   QString family_;
   CanvasTextCache texts_;
   // The font the open painter holds, so that a redraw full of names sets it

@@ -2,6 +2,7 @@
 #include "platform/tool_wiring.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -271,7 +272,16 @@ bool ToolWiring::eventFilter(QObject* watched, QEvent* event) {
   }
   if (!press && !release && !move) return QObject::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
+  QPoint at = mouse->position().toPoint();
+  // Large controls show the palette's picture enlarged; presses are worked
+  // out (and recorded) in the picture's own pixels, as at the design size.
+  if (watched == controls_.PaletteImage && controls_.PaletteImage != nullptr &&
+      controls_.PaletteImage->hasScaledContents()) {
+    const QLabel* label = controls_.PaletteImage;
+    const int design = label->pixmap().width() + 2 * label->frameWidth();
+    if (label->width() > design && design > 0)
+      at = QPoint(at.x() * design / label->width(), at.y() * design / label->width());
+  }
   const int button = ButtonCode(mouse->button());
   const int shift = ShiftCode(mouse->modifiers());
   const bool recording = IsRecording(session_);

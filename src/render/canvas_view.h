@@ -7,6 +7,11 @@
 
 namespace vz {
 
+// PixelsPerUnitX and PixelsPerUnitY are the scale at 100 %, the one stored
+// sizes (label widths, a picture's natural size) are worked out with; the
+// screen shows Zoom times as many pixels per unit. Everything measured on
+// the screen (tolerances, the mapping a hit test rounds with) goes through
+// the zoomed scale.
 struct CanvasView {
   float PixelsPerUnitX = 25;
   float PixelsPerUnitY = 25;
@@ -15,6 +20,11 @@ struct CanvasView {
   float ViewRight = 0;
   float ViewTop = 0;
   float ViewBottom = 0;
+  float Zoom = 1;
+  // How far the scroll bars move the window's centre each way from the
+  // origin; 0 is half the 100 % window, the reach the bars always had.
+  float ScrollReachX = 0;
+  float ScrollReachY = 0;
 };
 
 struct PixelPosition {
@@ -38,6 +48,21 @@ void ApplyView(const CanvasView& view, DrawingSurface& surface);
 // view and redraws.
 void ScrollHorizontal(CanvasView& view, int value);
 void ScrollVertical(CanvasView& view, int value);
+
+// The scroll-bar values 0..100 that show the window where it is now.
+struct ScrollValues {
+  int Horizontal = 50;
+  int Vertical = 50;
+};
+ScrollValues ScrollValuesOf(const CanvasView& view);
+
+// Pixels per unit on the screen: the 100 % scale times the zoom.
+inline float ZoomedPixelsPerUnitX(const CanvasView& view) { return view.PixelsPerUnitX * view.Zoom; }
+inline float ZoomedPixelsPerUnitY(const CanvasView& view) { return view.PixelsPerUnitY * view.Zoom; }
+
+// The same canvas at 100 % about the same centre: what the clipboard, the
+// printer and anything that stores sizes see whatever the window's zoom.
+CanvasView UnzoomedView(const CanvasView& view);
 
 PixelPosition ToPixels(const CanvasView& view, float x, float y);
 float PixelsToUnits(const CanvasView& view, float pixels);

@@ -4,6 +4,7 @@
 // in-memory recorder in tests.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -23,9 +24,10 @@ enum DrawMode : int {
 
 // Font sizes are points of the 96-dpi screen the patterns were made on, so a
 // text keeps its size against the figures whatever the display.
-inline int FontPixels(int points) {
+inline int FontPixels(int points, float zoom = 1) {
   const int clamped = points < 1 ? 1 : points > 400 ? 400 : points;
-  return static_cast<int>(std::lround(clamped * 96.0 / 72.0));
+  if (zoom == 1) return static_cast<int>(std::lround(clamped * 96.0 / 72.0));
+  return static_cast<int>(std::max(1L, std::lround(clamped * 96.0 / 72.0 * zoom)));
 }
 
 struct UnitPoint {
@@ -92,6 +94,9 @@ class DrawingSurface {
   virtual void SetFontFace(const std::string& name) { (void)name; }
   virtual int FontSize() const = 0;
   virtual bool FontBold() const = 0;
+  // Canvas texts are sized in canvas units, so a zoomed window draws them
+  // this many times larger; widths asked for with TextWidthPixels are not.
+  virtual void SetTextZoom(float zoom) { (void)zoom; }
   virtual void SetTextPosition(float x, float y) = 0;
   virtual void DrawText(const std::string& utf8) = 0;
   // Width in the window's default font, not the canvas font.

@@ -35,6 +35,15 @@ inline constexpr int kPageButtonHeight = 20;
 inline constexpr int kLibraryButtonWidth = 24;  // Command3(0..2)
 inline constexpr int kLibraryButtonHeight = 22;
 inline constexpr int kLibraryPreviewTop = 17;  // 252 twips below the frame's top
+inline constexpr int kMinimumHelpWidth = 160;  // Text1 beside the bottom row
+inline constexpr int kToolButtonSize = 18;     // 270 twips
+inline constexpr int kListRowHeight = 16;      // the one-row parameter lists
+inline constexpr int kParameterListColumns = 5;  // as wide as five tool buttons
+
+// A length of the window design at the control scale (1, 1.5 or 2).
+inline int ScaledPixels(int designPixels, float controlScale) {
+  return static_cast<int>(designPixels * controlScale + 0.5f);
+}
 
 // Every rectangle is in pixels of the main window's client area, except the
 // piece-library parts, which are relative to Frame5.
@@ -64,13 +73,24 @@ struct MainLayout {
   std::array<PixelRect, 3> Command3;  // library buttons, in Frame5
   PixelRect HScroll1;                 // piece bar, in Frame5
 
+  // The controls' size: 1 for the window design, 1.5 or 2 for large
+  // controls. The frames of the bottom row, the measurement table, the page
+  // and library buttons grow by it; the canvas takes what is left.
+  float ControlScale = 1;
+  int ToolButtonSize = kToolButtonSize;
+  // List1..List4, one at a time, while a tool asks for a count, a size or an
+  // angle: over the canvas's bottom edge, above the tool buttons that open
+  // them, so that no button stays hidden under a list.
+  PixelRect ParameterList;
+
   CanvasView View;  // scales and the centred window of the canvas
 };
 
-// The animation frame takes its design width unless its pointer read-outs
-// need more; the help box beside it gives up the difference.
+// The animation frame takes its design width (at the control scale) unless
+// its pointer read-outs need more; the help box beside it gives up the
+// difference.
 MainLayout ComputeLayout(int screenWidthPx, int screenHeightPx, float screenRatio,
-                         int animationFrameWidth = kBottomRowWidths[4]);
+                         int animationFrameWidth = kBottomRowWidths[4], float controlScale = 1);
 
 // The ratio menu items and their values.
 struct RatioMenuItem {

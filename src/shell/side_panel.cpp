@@ -33,7 +33,6 @@ MainLayout PlaceSidePanel(const MainLayout& start, const SidePanel& panel) {
   } else {
     l.Picture1.Width = std::max(0, w - m);
     l.Text1.Width = std::max(0, w - l.Text1.Left - m);
-    l.Frame7.Top = l.Text1.Top - m - l.Frame7.Height;
   }
 
   const PixelRect& canvas = l.Picture1;
@@ -42,6 +41,9 @@ MainLayout PlaceSidePanel(const MainLayout& start, const SidePanel& panel) {
   l.Command8.Left = l.VScroll4.Left - l.Command8.Width - m;
   l.Command4.Left = l.Command8.Left - l.Command4.Width;
   l.Command5.Left = l.Command4.Left - l.Command5.Width;
+  // Without its column the measurement table lies over the canvas, above
+  // the page buttons and the horizontal scroll bar, so it covers neither.
+  if (!panel.NoteShown) l.Frame7.Top = std::max(0, l.Command5.Top - m - l.Frame7.Height);
   l.View = StartView(l.AspectFactor, canvas.Width, canvas.Height);
   return l;
 }

@@ -27,7 +27,7 @@ MainLayout FitToClient(const MainLayout& placed, bool noteShown, int clientWidth
   l.Picture1.Height = std::max(0, l.Picture1.Height + dy);
   l.HScroll4.Top += dy;
   l.VScroll4.Height = std::max(0, l.VScroll4.Height + dy);
-  for (PixelRect* rect : {&l.Command8, &l.Command4, &l.Command5}) rect->Top += dy;
+  for (PixelRect* rect : {&l.Command8, &l.Command4, &l.Command5, &l.ParameterList}) rect->Top += dy;
   l.Text2.Height = std::max(0, l.Text2.Height + dy);
   l.Frame7.Top = std::max(0, l.Frame7.Top + dy);
 
@@ -47,7 +47,7 @@ PixelSize MinimumClientSize(const MainLayout& placed, bool noteShown) {
   const int column = noteShown ? placed.Text2.Width + kLayoutMargin : kLayoutMargin;
   const int width = std::min(LaidOutWidth(placed), placed.Text1.Left + kMinimumHelpWidth + column);
   const int height = std::min(LaidOutHeight(placed),
-                              kMinimumCanvasHeight + kScrollBarThickness + kBottomRowHeight);
+                              kMinimumCanvasHeight + kScrollBarThickness + placed.Frame3.Height);
   return {width, height};
 }
 

@@ -12,7 +12,6 @@
 namespace vz {
 
 inline constexpr int kMinimumCanvasHeight = 160;
-inline constexpr int kMinimumHelpWidth = 160;
 
 // The regions of `placed` (the layout pass's result, side panel applied)
 // fitted into a client area of the given size. A client area at least as

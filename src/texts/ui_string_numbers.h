@@ -68,6 +68,13 @@ namespace vz {
   X(kPathFieldHint, 65)                                                         \
   X(kAutoPlayWord, 66)              /* the courseware's auto-play button */     \
   X(kStopAutoPlayWord, 67)                                                      \
+  X(kViewMenuWord, 70)              /* 70-76: the view menu */                  \
+  X(kZoomInWord, 71)                                                            \
+  X(kZoomOutWord, 72)                                                           \
+  X(kZoomToFitWord, 73)                                                         \
+  X(kZoomToStartWord, 74)                                                       \
+  X(kPresentWord, 75)                                                           \
+  X(kLargeControlsWord, 76)                                                     \
   X(kPiecesAreaWord, 85)            /* 85-87: the lesson measurements' rows */  \
   X(kAngleSumWord, 86)                                                          \
   X(kShareWord, 87)                                                             \

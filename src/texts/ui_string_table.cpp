@@ -72,6 +72,14 @@ const std::vector<UiStringEntry>& UiStringTable() {
       // The courseware's auto-play button: what pressing it does.
       {66, "自动", "自動", false},
       {67, "停止", "停止", false},
+      // The view menu: zoom, fit, large controls and the presentation.
+      {70, "显示", "顯示", false},
+      {71, "放大", "放大", false},
+      {72, "缩小", "縮小", false},
+      {73, "显示全部图形", "顯示全部圖形", false},
+      {74, "原来大小 (100%)", "原來大小 (100%)", false},
+      {75, "全屏幕演示", "全屏幕演示", false},
+      {76, "大按钮和大字", "大按鈕和大字", false},
       // The rows of the lesson measurements: "4块 S=48.0", "5边形 ∠和=540.0°",
       // "部分占整体 1/4".
       {85, "块 S=", "塊 S=", false},

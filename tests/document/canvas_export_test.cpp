@@ -2,6 +2,7 @@
 // prints nothing.
 #include "document/canvas_export.h"
 #include "document_fixture.h"
+#include "render/canvas_zoom.h"
 
 namespace vz::test {
 namespace {
@@ -52,6 +53,23 @@ TEST_F(ExportTest, ClipboardTakesTheSelectionOrTheWholeView) {
     EXPECT_EQ(exports.Copied[0], c.Expected) << c.Name;
     // The export ends the selection.
     EXPECT_EQ(session.State.DragStart.X, 0) << c.Name;
+  }
+}
+
+TEST_F(ExportTest, ClipboardAndPrinterTakeTheCanvasAt100WhateverTheZoom) {
+  for (const float zoom : {0.25f, 4.0f}) {
+    ZoomAbout(session.View, {800, 600}, zoom, 0, 0);
+    ApplyView(session.View, surface);
+    const CanvasView zoomed = session.View;
+    exports.Copied.clear();
+    session.State.DragStart = At(-2, 1);
+    session.State.DragLast = At(2, -2);
+    CopyToClipboard(session, exports);
+    ASSERT_EQ(exports.Copied.size(), 1u) << zoom;
+    EXPECT_EQ(exports.Copied[0], (PixelRect{349, 274, 100, 75})) << zoom;
+    // The window shows its zoom again.
+    EXPECT_EQ(session.View.Zoom, zoom);
+    EXPECT_EQ(surface.Window().Right, zoomed.ViewRight);
   }
 }
 

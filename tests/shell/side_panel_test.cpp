@@ -24,7 +24,7 @@ TEST(SidePanelTest, HiddenColumnGivesItsWidthToTheCanvas) {
   const MainLayout l = PlaceSidePanel(start, {.NoteShown = false});
   EXPECT_EQ(l.Picture1, (PixelRect{3, 0, 1277, start.Picture1.Height}));
   EXPECT_EQ(l.Text1.Right(), 1277);
-  EXPECT_EQ(l.Frame7.Bottom(), l.Text1.Top - 3);
+  EXPECT_EQ(l.Frame7.Bottom(), l.Command5.Top - 3);  // clear of the page buttons
   EXPECT_EQ(l.VScroll4.Left, 1277 - kScrollBarThickness);
   EXPECT_EQ(l.HScroll4.Width, 1277 - kScrollBarThickness - 3);
   EXPECT_EQ(l.Command8.Right(), l.VScroll4.Left - 3);
