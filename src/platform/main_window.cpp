@@ -47,6 +47,7 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
     : QMainWindow(parent),
       settings_(settings),
       settingsPath_(std::move(settingsPath)),
+      options_(ReadProgramOptions(ProgramOptionsPath(settingsPath_))),
       programFolder_(std::move(programFolder)),
       view_(controls_, [this] { RedrawCanvas(); }),
       host_(this) {
@@ -68,7 +69,7 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   session_.Language = settings_.Language;
   session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
-  session_.FractionLabels = ReadProgramOptions(ProgramOptionsPath(settingsPath_)).FractionLabels;
+  session_.FractionLabels = options_.FractionLabels;
   if (QAction* item = controls_.Action(MenuItem::FracLabel)) item->setChecked(session_.FractionLabels);
   BindShellCommands();
   WireTools();
@@ -162,8 +163,7 @@ void MainWindow::Load(QSize screenSize) {
 
 void MainWindow::LayoutPass(QSize screenSize) {
   // The frame holds the animation buttons and, side by side, the read-outs.
-  const std::optional<bool> stored = ReadLargeControls(ControlSizeFilePath(settingsPath_));
-  largeControls_ = stored.value_or(LargeControlsByDefault(screenSize.height()));
+  largeControls_ = options_.LargeControls.value_or(LargeControlsByDefault(screenSize.height()));
   const float scale = ControlScale(largeControls_, screenSize.height());
   scaling_.Apply(scale);
   const int readouts = controls_.Label1[1]->geometry().right() + 1 + ScaledPixels(4, scale);
@@ -241,7 +241,8 @@ void MainWindow::ChooseRatio(float ratio) {
 void MainWindow::SetLargeControls(bool on) {
   if (on == largeControls_) return;
   largeControls_ = on;
-  StoreLargeControls(ControlSizeFilePath(settingsPath_), on, host_, settings_.Language);
+  options_.LargeControls = on;
+  StoreProgramOptions(options_, ProgramOptionsPath(settingsPath_), {&host_, settings_.Language});
   // The regions again at the new size; the view is the session's own, so
   // the canvas's resize keeps its zoom and what it shows.
   const int height = layout_.ScreenHeightPx;

@@ -22,6 +22,7 @@
 #include "platform/qt_shell_view.h"
 #include "platform/window_controls.h"
 #include "shell/layout.h"
+#include "shell/program_options.h"
 #include "shell/settings_file.h"
 #include "shell/side_panel.h"
 
@@ -145,6 +146,7 @@ class MainWindow : public QMainWindow {
 
   ScreenSettings settings_;
   std::string settingsPath_;
+  ProgramOptions options_;  // as read at start and chosen since
   std::string programFolder_;
   WindowControls controls_;
   QtShellView view_;

@@ -114,9 +114,8 @@ void MainWindow::BindShellCommands() {
   c.Bind(M::Exit, [this] { close(); });
   c.Bind(M::FracLabel, [this] {
     // The item's own check mark has already flipped.
-    session_.FractionLabels = controls_.Action(M::FracLabel)->isChecked();
-    StoreProgramOptions({session_.FractionLabels}, ProgramOptionsPath(settingsPath_),
-                        {&host_, settings_.Language});
+    session_.FractionLabels = options_.FractionLabels = controls_.Action(M::FracLabel)->isChecked();
+    StoreProgramOptions(options_, ProgramOptionsPath(settingsPath_), {&host_, settings_.Language});
   });
 }
 

@@ -1,14 +1,7 @@
-// The large-controls choice: how much the control area grows, and the small
-// file that remembers the choice beside the screen settings (whose four bytes
-// stay as they are, since older installations read them).
+// The large-controls choice: how much the control area grows on a screen.
+// The choice itself is remembered with the program's options
+// (shell/program_options.h).
 #pragma once
-
-#include <optional>
-#include <string>
-
-#include "model/result.h"
-#include "texts/host.h"
-#include "texts/script.h"
 
 namespace vz {
 
@@ -23,19 +16,5 @@ inline constexpr int kLargestControlsScreenHeight = 1400;
 float ControlScale(bool large, int screenHeightPx);
 
 bool LargeControlsByDefault(int screenHeightPx);
-
-// Controls.vzd in the folder of the screen settings file.
-std::string ControlSizeFilePath(const std::string& screenSettingsPath);
-
-// The stored choice; nothing for a missing, empty or unreadable file, or
-// one that says something else, so that the screen's default applies.
-std::optional<bool> ReadLargeControls(const std::string& path);
-
-// Writes "large=1" or "large=0" atomically, creating the folder if need be.
-Status WriteLargeControls(const std::string& path, bool large);
-
-// The menu's choice: stored, or the teacher is told which file could not be
-// written (the choice still holds until the program ends).
-void StoreLargeControls(const std::string& path, bool large, Host& host, Script script);
 
 }  // namespace vz

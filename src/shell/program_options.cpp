@@ -13,6 +13,7 @@ namespace vz {
 namespace {
 
 constexpr const char* kFractionLabelsKey = "fraction-labels";
+constexpr const char* kLargeControlsKey = "large-controls";
 
 }  // namespace
 
@@ -30,9 +31,11 @@ ProgramOptions ReadProgramOptions(const std::string& path) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const auto equals = line.find('=');
     if (equals == std::string::npos) continue;
+    const std::string name = line.substr(0, equals);
     const std::string value = line.substr(equals + 1);
-    if (line.compare(0, equals, kFractionLabelsKey) == 0 && (value == "0" || value == "1"))
-      options.FractionLabels = value == "1";
+    if (value != "0" && value != "1") continue;
+    if (name == kFractionLabelsKey) options.FractionLabels = value == "1";
+    if (name == kLargeControlsKey) options.LargeControls = value == "1";
   }
   return options;
 }
@@ -46,8 +49,10 @@ Status WriteProgramOptions(const std::string& path, const ProgramOptions& option
   if (error)
     return Status::Failure(target.parent_path().string() + ": " + error.message(),
                            StatusCode::kFailed, error.value());
-  const std::string text =
+  std::string text =
       std::string(kFractionLabelsKey) + "=" + (options.FractionLabels ? "1" : "0") + "\n";
+  if (options.LargeControls)
+    text += std::string(kLargeControlsKey) + "=" + (*options.LargeControls ? "1" : "0") + "\n";
   return SaveFileAtomically(path, text);
 }
 

@@ -3,6 +3,7 @@
 // program still reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/result.h"
@@ -12,6 +13,9 @@ namespace vz {
 
 struct ProgramOptions {
   bool FractionLabels = false;  // an equal division also labels its parts "1/n"
+  // Large controls as the teacher chose them; nothing until she has, so that
+  // the screen's height decides (LargeControlsByDefault).
+  std::optional<bool> LargeControls;
 };
 
 // options.txt in the folder of the settings file (SettingsFilePath); empty

@@ -43,12 +43,12 @@ test_large_controls_on_a_whiteboard() {
   click ViewMenu && click LargeControls
   wait_for '^large controls=0 scale=1\.0$' && pass "the menu item turns them off" ||
     fail "after the menu: $(value_of 'large controls')"
-  grep -qx 'large=0' "$WORK/config/VZ_Kit/Controls.vzd" && pass "and the choice is stored" ||
-    fail "Controls.vzd: $(cat "$WORK/config/VZ_Kit/Controls.vzd" 2>&1)"
+  grep -qx 'large-controls=0' "$WORK/config/VZ_Kit/options.txt" && pass "and the choice is stored" ||
+    fail "options.txt: $(cat "$WORK/config/VZ_Kit/options.txt" 2>&1)"
   [ "$(od -An -tx1 "$WORK/config/VZ_Kit/RofScr.vzd" | tr -d ' ')" = 0000a03f ] ||
     fail "the screen settings file changed"
   stop_program
-  CONTROL_SIZE=large=0 start_program || { fail "the window did not come back"; return; }
+  CONTROL_SIZE=large-controls=0 start_program || { fail "the window did not come back"; return; }
   wait_for '^large controls=0 ' && pass "a stored choice wins over the screen's default" ||
     fail "stored off: $(value_of 'large controls')"
   wait_for '^place Command10\(0\)=[0-9]+ [0-9]+ 18 18$' || fail "design-size buttons are not 18 pixels"

@@ -60,7 +60,7 @@ STATE="$WORK/state.txt"
 
 # Starts the program with a stored 5:4 simplified setting, so no dialog asks,
 # and with the controls at their design size unless CONTROL_SIZE says what
-# the control size file holds (empty: no file, the screen's default); the
+# the options file holds (empty: no file, the screen's default); the
 # arguments go to the program. Patterns are saved in $DOCS.
 DOCS="$WORK/home/Documents"
 mkdir -p "$DOCS"
@@ -68,8 +68,8 @@ start_program() {
   rm -rf "$WORK/config" "$STATE"
   mkdir -p "$WORK/config/VZ_Kit"
   printf '\x00\x00\xa0\x3f' >"$WORK/config/VZ_Kit/RofScr.vzd"  # 1.25
-  local controls=${CONTROL_SIZE-large=0}
-  [ -n "$controls" ] && printf '%s\n' "$controls" >"$WORK/config/VZ_Kit/Controls.vzd"
+  local controls=${CONTROL_SIZE-large-controls=0}
+  [ -n "$controls" ] && printf '%s\n' "$controls" >"$WORK/config/VZ_Kit/options.txt"
   printf 'XDG_DOCUMENTS_DIR="%s"\n' "$DOCS" >"$WORK/config/user-dirs.dirs"
   HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/home/data" \
     XDG_RUNTIME_DIR="$WORK" VZKIT_TEST_STATE_FILE="$STATE" \

@@ -17,7 +17,7 @@
 #include "application.h"
 #include "interaction/tool_table.h"
 #include "platform/canvas_widget.h"
-#include "shell/control_scale.h"
+#include "shell/program_options.h"
 #include "texts/text_tables.h"
 
 namespace vz::platform {
@@ -30,7 +30,9 @@ class MainWindowTest : public ::testing::Test {
     folder = std::make_unique<QTemporaryDir>();
     // The design-size controls these tests measure; large ones have their own.
     const std::string settings = folder->filePath("RofScr.vzd").toStdString();
-    ASSERT_TRUE(WriteLargeControls(ControlSizeFilePath(settings), false).Ok());
+    ProgramOptions options;
+    options.LargeControls = false;
+    ASSERT_TRUE(WriteProgramOptions(ProgramOptionsPath(settings), options).Ok());
     window = std::make_unique<MainWindow>(ScreenSettings{},
                                           folder->filePath("RofScr.vzd").toStdString(),
                                           folder->path().toStdString());
