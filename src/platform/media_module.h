@@ -37,6 +37,7 @@ class ClipOutput {
   // The video widget, a hidden child of the parent given to the module; the
   // picture is stretched over it.
   virtual QWidget* Widget() const = 0;
+  // Gives the player the file, shows the widget and starts.
   virtual void Play(const QString& file) = 0;
   virtual void Stop() = 0;
   virtual qint64 PositionMs() const = 0;

@@ -133,7 +133,15 @@ MidiSynthPlayer::~MidiSynthPlayer() {
 
 void MidiSynthPlayer::Preload() {
   if (building_.valid() || synth_ != nullptr || noSynth_) return;
-  building_ = std::async(std::launch::async, [this] { return BuildSynth(); });
+  building_ = std::async(std::launch::async, [this] {
+    if (!BuildSynth()) return false;
+    // A new stream of the sound server is first heard the best part of a
+    // second after it opens, whatever it is given; an open one plays
+    // silence, shares the sound card and stays open after a tune anyway.
+    // The bare sound card is not taken before a tune asks for it.
+    OpenDevice(true);
+    return true;
+  });
 }
 
 bool MidiSynthPlayer::MakeSynth() {
@@ -170,10 +178,11 @@ bool MidiSynthPlayer::BuildSynth() {
   return true;
 }
 
-bool MidiSynthPlayer::OpenDevice() {
+bool MidiSynthPlayer::OpenDevice(bool serverOnly) {
   if (driver_ != nullptr) return true;
   // Tried again at every tune: a sound server may have started meanwhile.
   for (const std::string& name : drivers_) {
+    if (serverOnly && name != "pulseaudio" && name != "pipewire") continue;
     Fluid().fluid_settings_setstr(settings_, "audio.driver", name.c_str());
     driver_ = Fluid().new_fluid_audio_driver2(settings_, &MidiSynthPlayer::Render, this);
     if (driver_ != nullptr) return true;
@@ -184,7 +193,7 @@ bool MidiSynthPlayer::OpenDevice() {
 
 bool MidiSynthPlayer::Play(const std::string& path) {
   Stop();
-  if (!IsMidiFile(path) || !MakeSynth() || !OpenDevice()) return false;
+  if (!IsMidiFile(path) || !MakeSynth() || !OpenDevice(false)) return false;
   std::unique_lock lock(rendering_);
   player_ = Fluid().new_fluid_player(synth_);
   if (player_ == nullptr || Fluid().fluid_player_add(player_, path.c_str()) != FLUID_OK) {

@@ -1,7 +1,8 @@
 // MIDI music through FluidSynth with the General MIDI sound font of the
 // desktop. The library is loaded, and the synthesizer and its sound font are
 // made, by Preload() on a thread of their own or else on the first tune, and
-// kept; the sound device is opened with the first tune and kept too.
+// kept; the sound device is opened with them when a sound server shares it,
+// else with the first tune, and kept too.
 #pragma once
 
 #include <atomic>
@@ -35,8 +36,9 @@ class MidiSynthPlayer {
   MidiSynthPlayer(const MidiSynthPlayer&) = delete;
   MidiSynthPlayer& operator=(const MidiSynthPlayer&) = delete;
 
-  // Starts reading the sound font on a background thread, so that the first
-  // tune does not wait for it; a tune played meanwhile waits for the rest.
+  // Starts reading the sound font, and opening a sound server's stream, on a
+  // background thread, so that the first tune does not wait for them; a tune
+  // played meanwhile waits for the rest.
   // Does nothing once the synthesizer is made or being made.
   void Preload();
 
@@ -53,15 +55,16 @@ class MidiSynthPlayer {
  private:
   bool MakeSynth();
   bool BuildSynth();
-  bool OpenDevice();
+  // `serverOnly`: only through a sound server, never the bare sound card.
+  bool OpenDevice(bool serverOnly);
   static int Render(void* self, int frames, int effectCount, float* effects[], int outCount,
                     float* out[]);
 
   std::vector<std::string> drivers_;
   std::string soundFont_;
   bool noSynth_ = false;  // no sound font: not tried again
-  // The preload's thread; it alone touches settings_, synth_ and noSynth_
-  // until it has been waited for.
+  // The preload's thread; it alone touches settings_, synth_, driver_ and
+  // noSynth_ until it has been waited for.
   std::future<bool> building_;
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;

@@ -7,10 +7,7 @@
 #include <cstring>
 #include <memory>
 
-extern "C" {
-#include <libwmf/api.h>
-#include <libwmf/gd.h>
-}
+#include "platform/metafile_library.h"
 
 namespace vz::platform {
 
@@ -38,29 +35,33 @@ int AppendToBuffer(void* buffer, char* bytes, int length) {
 }
 
 struct ApiCloser {
-  void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+  const MetafileLibrary* Wmf = nullptr;
+  void operator()(wmfAPI* api) const { Wmf->wmf_api_destroy(api); }
 };
 using MetafilePlayer = std::unique_ptr<wmfAPI, ApiCloser>;
 
 // A player of the bytes, scanned: `box` is the extent of what it draws. The
 // bytes must outlive it.
 Result<MetafilePlayer> OpenMetafile(const QByteArray& bytes, wmfD_Rect& box) {
+  std::string why;
+  const MetafileLibrary* wmf = LoadMetafileLibrary(why);
+  if (wmf == nullptr) return Status::Failure(why);
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
-  options.function = wmf_gd_function;
+  options.function = wmf->wmf_gd_function;
   const unsigned long flags =
       WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
   wmfAPI* raw = nullptr;
-  if (wmf_api_create(&raw, flags, &options) != wmf_E_None) {
-    if (raw != nullptr) wmf_api_destroy(raw);
+  if (wmf->wmf_api_create(&raw, flags, &options) != wmf_E_None) {
+    if (raw != nullptr) wmf->wmf_api_destroy(raw);
     return Status::Failure("the metafile reader could not start");
   }
-  MetafilePlayer api(raw);
+  MetafilePlayer api(raw, ApiCloser{wmf});
   // libwmf only reads the bytes it is given.
   auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData()));
-  if (wmf_mem_open(api.get(), data, bytes.size()) != wmf_E_None)
+  if (wmf->wmf_mem_open(api.get(), data, bytes.size()) != wmf_E_None)
     return Status::Failure("not a metafile");
-  if (wmf_scan(api.get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
+  if (wmf->wmf_scan(api.get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
   return api;
 }
 
@@ -94,7 +95,8 @@ Result<QImage> PlayMetafile(const QByteArray& bytes, unsigned int width, unsigne
   device->bbox.TL.y = float(box.TL.y + part.Top * boxHeight);
   device->bbox.BR.x = float(box.TL.x + part.Right * boxWidth);
   device->bbox.BR.y = float(box.TL.y + part.Bottom * boxHeight);
-  if (wmf_play(api->get(), 0, &box) != wmf_E_None) return Status::Failure("a damaged metafile");
+  if (api->get_deleter().Wmf->wmf_play(api->get(), 0, &box) != wmf_E_None)
+    return Status::Failure("a damaged metafile");
   QImage image = QImage::fromData(png, "PNG");
   if (image.isNull()) return Status::Failure("a damaged metafile");
   return image;
@@ -132,7 +134,8 @@ Result<RasterImage> DecodeMetafile(const std::string& path) {
     wmfD_Rect box;
     Result<MetafilePlayer> api = OpenMetafile(bytes, box);
     if (!api.Ok()) return api.Failure();
-    if (wmf_display_size(api->get(), &width, &height, kMetafileDpi, kMetafileDpi) != wmf_E_None ||
+    if (api->get_deleter().Wmf->wmf_display_size(api->get(), &width, &height, kMetafileDpi,
+                                                 kMetafileDpi) != wmf_E_None ||
         width == 0 || height == 0)
       return Status::Failure("a metafile without a size");
   }

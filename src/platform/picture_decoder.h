@@ -25,6 +25,12 @@ bool LooksLikeMetafile(const QByteArray& head);
 Result<QImage> DecodePictureImage(const std::string& path);
 Result<RasterImage> DecodePicture(const std::string& path);
 
+// Metafiles are read by libwmf, loaded with the first of them. Tests point
+// the loader at another file name, a missing one for one; the next metafile
+// loads that one.
+inline constexpr const char* kMetafileLibraryName = "libwmf-0.2.so.7";
+void SetMetafileLibraryName(const std::string& soname);
+
 // 0x00RRGGBB pixels, row by row; transparent pixels land on white.
 RasterImage ToRasterImage(const QImage& image);
 

@@ -46,7 +46,6 @@ void QtVideoScreen::ShowVideo(const std::string& path, const PixelRect& area) {
   }
   video_->setEnabled(true);
   video_->setGeometry(area.Left, area.Top, area.Width, area.Height);
-  video_->show();
   clip_->Play(QString::fromStdString(path));
 }
 

@@ -86,6 +86,26 @@ TEST(PictureDecoderTest, ReadsPicturesAndMetafilesAndRefusesTheRest) {
     EXPECT_FALSE(DecodePicture(folder.File(bad)).Ok()) << bad;
 }
 
+// libwmf is loaded with the first metafile; a computer without it reads
+// every other picture, and a metafile gives a reason naming the reader.
+TEST(PictureDecoderTest, MissingMetafileReaderRefusesMetafilesOnly) {
+  EnsureApplication();
+  testing::TempFolder folder;
+  testing::WriteBytes(folder.File("red.wmf"), RedMetafile());
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(Qt::green);
+  ASSERT_TRUE(png.save(QString::fromStdString(folder.File("green.png"))));
+
+  SetMetafileLibraryName("libvzkit-no-such-wmf.so.7");
+  const Result<RasterImage> refused = DecodePicture(folder.File("red.wmf"));
+  const bool pngRead = DecodePicture(folder.File("green.png")).Ok();
+  SetMetafileLibraryName(kMetafileLibraryName);
+  ASSERT_FALSE(refused.Ok());
+  EXPECT_NE(refused.Error().find("libvzkit-no-such-wmf.so.7"), std::string::npos) << refused.Error();
+  EXPECT_TRUE(pngRead);
+  EXPECT_TRUE(DecodePicture(folder.File("red.wmf")).Ok());
+}
+
 // 100 x 50 units, red on the left half and blue on the right, no outlines.
 std::string TwoColourMetafile() {
   std::string body;

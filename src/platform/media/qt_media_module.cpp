@@ -64,6 +64,8 @@ class QtClipOutput : public ClipOutput {
     output_.setDevice(QMediaDevices::defaultAudioOutput());
     output_.setMuted(QMediaDevices::audioOutputs().isEmpty());
     player_.setSource(QUrl::fromLocalFile(file));
+    // Shown once the player has its file, before it starts.
+    if (video_ != nullptr) video_->show();
     player_.play();
   }
   void Stop() override {
