@@ -3,9 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 
-#include "model/file_io.h"
+#include "shell/settings_file.h"
 #include "texts/file_failure.h"
 
 namespace vz {
@@ -41,19 +40,11 @@ ProgramOptions ReadProgramOptions(const std::string& path) {
 }
 
 Status WriteProgramOptions(const std::string& path, const ProgramOptions& options) {
-  namespace fs = std::filesystem;
-  if (path.empty()) return Status::Failure("no configuration folder ($HOME is not set)");
-  std::error_code error;
-  const fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  if (error)
-    return Status::Failure(target.parent_path().string() + ": " + error.message(),
-                           StatusCode::kFailed, error.value());
   std::string text =
       std::string(kFractionLabelsKey) + "=" + (options.FractionLabels ? "1" : "0") + "\n";
   if (options.LargeControls)
     text += std::string(kLargeControlsKey) + "=" + (*options.LargeControls ? "1" : "0") + "\n";
-  return SaveFileAtomically(path, text);
+  return SaveConfigurationFile(path, text);
 }
 
 void StoreProgramOptions(const ProgramOptions& options, const std::string& path, const Voice& voice) {

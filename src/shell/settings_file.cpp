@@ -45,7 +45,7 @@ float ReadSettingsValue(const std::string& path) {
   return std::isfinite(value) ? value : 0;
 }
 
-Status WriteSettingsValue(const std::string& path, float value) {
+Status SaveConfigurationFile(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   if (path.empty()) return Status::Failure("no configuration folder ($HOME is not set)");
   std::error_code error;
@@ -54,11 +54,14 @@ Status WriteSettingsValue(const std::string& path, float value) {
   if (error)
     return Status::Failure(target.parent_path().string() + ": " + error.message(),
                            StatusCode::kFailed, error.value());
+  return SaveFileAtomically(path, bytes);
+}
 
+Status WriteSettingsValue(const std::string& path, float value) {
   const std::uint32_t bits = FloatBits(value);
   const char bytes[4] = {char(bits & 0xFF), char(bits >> 8 & 0xFF), char(bits >> 16 & 0xFF),
                          char(bits >> 24 & 0xFF)};
-  return SaveFileAtomically(path, std::string_view(bytes, sizeof bytes));
+  return SaveConfigurationFile(path, std::string_view(bytes, sizeof bytes));
 }
 
 float EncodeSettings(const ScreenSettings& settings) {

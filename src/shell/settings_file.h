@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/result.h"
 #include "texts/text_tables.h"
@@ -32,6 +33,10 @@ float ReadSettingsValue(const std::string& path);
 // Saves the four bytes atomically (SaveFileAtomically), creating the folder
 // when needed; a failure carries the system's error text.
 Status WriteSettingsValue(const std::string& path, float value);
+
+// Writes a file of the configuration folder atomically, making the folder
+// first; the failure names the folder or the file.
+Status SaveConfigurationFile(const std::string& path, std::string_view bytes);
 
 float EncodeSettings(const ScreenSettings& settings);
 
