@@ -17,7 +17,7 @@ constexpr int kPenId = -1;
 }  // namespace
 
 CanvasTouch::CanvasTouch(CanvasWidget* canvas, QObject* parent)
-    : QObject(parent), canvas_(canvas) {
+    : QObject(parent), canvas_(canvas), watched_(canvas) {
   clock_.start();
   longPress_.setSingleShot(true);
   // A coarse timer may fire a little early; the gesture machine then waits
@@ -33,7 +33,10 @@ CanvasTouch::CanvasTouch(CanvasWidget* canvas, QObject* parent)
 }
 
 bool CanvasTouch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != canvas_) return QObject::eventFilter(watched, event);
+  // Compared as a plain object: while the canvas is being destroyed its
+  // events still pass here, and the guarded pointer would cast it down to
+  // a canvas that no longer is one.
+  if (watched != watched_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -42,6 +42,7 @@ class CanvasTouch : public QObject {
   double Now() const { return double(clock_.nsecsElapsed()) / 1e9; }
 
   QPointer<CanvasWidget> canvas_;
+  const QObject* watched_;  // the canvas, for telling its events apart
   TouchGestures gestures_;
   QElapsedTimer clock_;
   QTimer longPress_;

@@ -124,7 +124,9 @@ void ViewWiring::ApplyCaptions(Script script) {
 }
 
 bool ViewWiring::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == canvas_ && event->type() == QEvent::Wheel) {
+  // The type first: the canvas's last events come while it is destroyed,
+  // when comparing the guarded pointer would cast it down to a canvas.
+  if (event->type() == QEvent::Wheel && watched == canvas_) {
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       const int delta = wheel->angleDelta().y();
