@@ -11,6 +11,7 @@
 #include "interaction/text_editor.h"
 #include "platform/about_dialog.h"
 #include "platform/animation_wiring.h"
+#include "platform/button_touch_help.h"
 #include "platform/canvas_input.h"
 #include "platform/canvas_text_editor.h"
 #include "platform/canvas_widget.h"
@@ -254,11 +255,19 @@ void MainWindow::SetLargeControls(bool on) {
 }
 
 void MainWindow::WatchForHelp() {
+  // A finger held on a button is the right press of the mouse.
+  touchHelp_ = new ButtonTouchHelp(
+      [this](QObject* button) {
+        const auto help = helpControls_.find(button);
+        if (help != helpControls_.end()) ShowHelp(HelpKeyForControl(help->second));
+      },
+      this);
   for (ControlRef control : AllControls()) {
     if (HelpKeyForControl(control) < 0) continue;
     if (QWidget* widget = controls_.Widget(control)) {
       widget->installEventFilter(this);
       helpControls_.emplace(widget, control);
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) touchHelp_->Watch(button);
     }
   }
   // A press in the help box sends the keyboard back to the canvas.

@@ -30,6 +30,7 @@ namespace vz::platform {
 
 class AboutDialog;
 class AnimationWiring;
+class ButtonTouchHelp;
 class CanvasInput;
 class CanvasTextEditor;
 class CanvasWidget;
@@ -171,6 +172,7 @@ class MainWindow : public QMainWindow {
   QPoint pageLabelCorner_;
   std::vector<std::function<QStringList()>> stateSources_;
   std::map<QObject*, ControlRef> helpControls_;  // controls with help on a right press
+  ButtonTouchHelp* touchHelp_ = nullptr;
   bool askingToClose_ = false;
   // main_window_presentation.cpp
   bool presenting_ = false;

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventPoint>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -16,6 +20,7 @@
 
 #include "application.h"
 #include "interaction/tool_table.h"
+#include "interaction/touch_gestures.h"
 #include "platform/canvas_widget.h"
 #include "shell/program_options.h"
 #include "texts/text_tables.h"
@@ -172,6 +177,46 @@ TEST_F(MainWindowTest, RightPressOnAToolButtonShowsHelpAndKeepsTheTool) {
   EXPECT_EQ(window->Session().State.Tool, 44);
   const QPlainTextEdit* help = window->Controls().Text1;
   EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8("作矩形:")));
+}
+
+// A finger on a tool button: a tap chooses the tool; held still for the long
+// press it shows the button's help and leaves the tool as it was, as the
+// right button does; a finger that slides off chooses nothing.
+TEST_F(MainWindowTest, AFingerTapsAToolButtonAndAHeldFingerShowsItsHelp) {
+  QPointingDevice screen("test touch screen", 1002, QInputDevice::DeviceType::TouchScreen,
+                         QPointingDevice::PointerType::Finger,
+                         QInputDevice::Capability::Position, 10, 0);
+  QAbstractButton* rectangle = window->ToolButton(15);
+  const auto send = [&](QEvent::Type type, QEventPoint::State state, QPointF at) {
+    const QEventPoint point(0, state, at, rectangle->mapToGlobal(at));
+    QTouchEvent event(type, &screen, Qt::NoModifier, {point});
+    QCoreApplication::sendEvent(rectangle, &event);
+  };
+  const auto wait = [](int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  const QPlainTextEdit* help = window->Controls().Text1;
+  const QString rectangleHelp = QString::fromUtf8("作矩形:");
+
+  window->ToolButton(16)->click();
+  const int chosenBefore = window->Session().State.Tool;
+  ASSERT_NE(chosenBefore, RowOfSlot(15)->Code);
+  send(QEvent::TouchBegin, QEventPoint::Pressed, {5, 5});
+  wait(int(kLongPressSeconds * 1000) + 250);
+  send(QEvent::TouchEnd, QEventPoint::Released, {5, 5});
+  EXPECT_EQ(window->Session().State.Tool, chosenBefore) << "a held finger chose the tool";
+  EXPECT_TRUE(help->toPlainText().startsWith(rectangleHelp)) << help->toPlainText().toStdString();
+
+  send(QEvent::TouchBegin, QEventPoint::Pressed, {5, 5});
+  send(QEvent::TouchUpdate, QEventPoint::Updated, {5 + kTouchSlopPixels + 4, 5});
+  send(QEvent::TouchEnd, QEventPoint::Released, {5 + kTouchSlopPixels + 4, 5});
+  EXPECT_EQ(window->Session().State.Tool, chosenBefore) << "a slide chose the tool";
+
+  send(QEvent::TouchBegin, QEventPoint::Pressed, {5, 5});
+  send(QEvent::TouchEnd, QEventPoint::Released, {6, 5});
+  EXPECT_EQ(window->Session().State.Tool, RowOfSlot(15)->Code) << "a tap did not choose the tool";
 }
 
 // The palette the window shows is the tool table's: each slot of the design's
