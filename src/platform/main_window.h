@@ -6,12 +6,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QMainWindow>
 #include <functional>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/pattern_document.h"
@@ -179,6 +181,7 @@ class MainWindow : public QMainWindow {
   bool maximizedBeforePresenting_ = true;
   QRect geometryBeforePresenting_;
   std::vector<QWidget*> hiddenForPresenting_;
+  std::vector<std::pair<QWidget*, QFont>> fontsBeforePresenting_;
 };
 
 }  // namespace vz::platform

@@ -15,15 +15,12 @@
 namespace vz::platform {
 namespace {
 
-void ScaleFont(QWidget* widget, bool up) {
-  if (widget == nullptr) return;
-  QFont font = widget->font();
-  if (up) {
-    font.setPointSizeF(font.pointSizeF() * kPresentationButtonScale);
-  } else {
-    font = QFont();  // back to the application's, which the window used
-  }
-  widget->setFont(font);
+// The presentation's buttons grow from the design's size, as their places
+// do, whatever size the large controls gave them.
+QFont PresentationFont() {
+  QFont font;
+  font.setPointSizeF(font.pointSizeF() * kPresentationButtonScale);
+  return font;
 }
 
 }  // namespace
@@ -47,7 +44,12 @@ void MainWindow::SetPresenting(bool on) {
       hiddenForPresenting_.push_back(widget);
       widget->hide();
     }
-    for (QWidget* widget : enlarged) ScaleFont(widget, true);
+    fontsBeforePresenting_.clear();
+    for (QWidget* widget : enlarged) {
+      if (widget == nullptr) continue;
+      fontsBeforePresenting_.emplace_back(widget, widget->font());
+      widget->setFont(PresentationFont());
+    }
     // A hidden menu bar's keys would go quiet with it: the window holds its
     // items meanwhile, so Ctrl+Z and the other menu keys keep working.
     for (QAction* action : menuBar()->findChildren<QAction*>()) addAction(action);
@@ -58,7 +60,9 @@ void MainWindow::SetPresenting(bool on) {
     for (QAction* action : menuBar()->findChildren<QAction*>()) removeAction(action);
     for (QWidget* widget : hiddenForPresenting_) widget->show();
     hiddenForPresenting_.clear();
-    for (QWidget* widget : enlarged) ScaleFont(widget, false);
+    // Back to the fonts they had, large controls included.
+    for (const auto& [widget, font] : fontsBeforePresenting_) widget->setFont(font);
+    fontsBeforePresenting_.clear();
     if (maximizedBeforePresenting_) {
       showMaximized();
     } else {

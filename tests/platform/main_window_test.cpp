@@ -21,6 +21,7 @@
 #include "application.h"
 #include "interaction/tool_table.h"
 #include "interaction/touch_gestures.h"
+#include "shell/presentation_layout.h"
 #include "platform/canvas_widget.h"
 #include "shell/program_options.h"
 #include "texts/text_tables.h"
@@ -217,6 +218,21 @@ TEST_F(MainWindowTest, AFingerTapsAToolButtonAndAHeldFingerShowsItsHelp) {
   send(QEvent::TouchBegin, QEventPoint::Pressed, {5, 5});
   send(QEvent::TouchEnd, QEventPoint::Released, {6, 5});
   EXPECT_EQ(window->Session().State.Tool, RowOfSlot(15)->Code) << "a tap did not choose the tool";
+}
+
+// Presenting enlarges the page buttons from the design's font, not from the
+// large controls' one, and leaving gives each its font back.
+TEST_F(MainWindowTest, PresentingEnlargesThePageButtonsAndLeavingGivesTheirFontsBack) {
+  for (const bool large : {false, true}) {
+    window->SetLargeControls(large);
+    QWidget* next = window->Controls().Command4;
+    const QFont before = next->font();
+    window->SetPresenting(true);
+    EXPECT_DOUBLE_EQ(next->font().pointSizeF(), QFont().pointSizeF() * kPresentationButtonScale)
+        << "large " << large;
+    window->SetPresenting(false);
+    EXPECT_EQ(next->font(), before) << "large " << large;
+  }
 }
 
 // The palette the window shows is the tool table's: each slot of the design's
