@@ -47,6 +47,16 @@ QToolButton* NewPictureButton(QWidget* parent, const std::function<QIcon(QSize)>
   return button;
 }
 
+// A picture button the layout has resized gets its icon painted again for
+// the new size (large controls), never stretched.
+void FitIcon(QAbstractButton* button, const std::function<QIcon(QSize)>& icon) {
+  if (button == nullptr) return;
+  const QSize iconSize = button->size() - QSize(4, 4);
+  if (iconSize.isEmpty() || button->iconSize() == iconSize) return;
+  button->setIcon(icon(iconSize));
+  button->setIconSize(iconSize);
+}
+
 QLabel* NewPicture(QWidget* parent, const QImage& image, QRect geometry) {
   auto* picture = new QLabel(parent);
   picture->setGeometry(geometry);
@@ -335,7 +345,10 @@ void MainWindow::PlaceControls() {
   for (int i = 0; i < 2; ++i) {
     SetGeometry(c.Command2[i], {l.VScroll4.Left - toggle - kLayoutMargin,
                                 kLayoutMargin + i * ScaledPixels(20, scale), toggle, toggle});
+    FitIcon(c.Command2[i], [i](QSize size) { return SidePanelIcon(i, size); });
   }
+  for (int i = 0; i < 3; ++i)
+    FitIcon(c.Command3[i], [i](QSize size) { return LibraryButtonIcon(i, size); });
 
   // The text of every control grows with it; the presentation enlarges the
   // page buttons on its own.

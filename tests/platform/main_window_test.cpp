@@ -235,6 +235,22 @@ TEST_F(MainWindowTest, PresentingEnlargesThePageButtonsAndLeavingGivesTheirFonts
   }
 }
 
+// Buttons the layout resizes for large controls show icons painted for their
+// size, at both sizes.
+TEST_F(MainWindowTest, PictureButtonsKeepIconsOfTheirSizeWithLargeControls) {
+  for (const bool large : {true, false}) {
+    window->SetLargeControls(large);
+    const WindowControls& c = window->Controls();
+    for (const QAbstractButton* button : {static_cast<QAbstractButton*>(c.Command2[0]),
+                                          static_cast<QAbstractButton*>(c.Command2[1]),
+                                          static_cast<QAbstractButton*>(c.Command3[0])}) {
+      if (button->size().isEmpty()) continue;
+      EXPECT_EQ(button->iconSize(), button->size() - QSize(4, 4))
+          << button->objectName().toStdString() << " large " << large;
+    }
+  }
+}
+
 // The palette the window shows is the tool table's: each slot of the design's
 // Command10 range a button at its row's cell of the grid, showing its row's
 // tooltip, the buttons side by side without overlap.
