@@ -111,17 +111,6 @@ double ShareArea(const Shape& shape) {
   return std::fabs(SignedOutlineArea(shape));
 }
 
-double OutlineLength(const Shape& shape) {
-  const int n = PointCount(shape);
-  double length = 0;
-  for (int i = 1; i <= n; ++i) {
-    const Point2 a = At(shape, i);
-    const Point2 b = At(shape, i == n ? 1 : i + 1);
-    length += std::hypot(b.X - a.X, b.Y - a.Y);
-  }
-  return length;
-}
-
 double LargestCoordinate(const Shape& shape) {
   double largest = 0;
   for (int i = 1; i <= PointCount(shape); ++i)
@@ -170,13 +159,13 @@ ShareAreas MeasureShare(const Shape& part, const std::vector<const Shape*>& whol
   ShareAreas areas;
   areas.Part = ShareArea(part);
   double coordinates = std::max(1.0, LargestCoordinate(part));
-  double outlines = OutlineLength(part);
+  double outlines = Perimeter(part);
   for (const Shape* piece : whole) {
     areas.Whole += ShareArea(*piece);
     coordinates = std::max(coordinates, LargestCoordinate(*piece));
   }
   if (!(areas.Whole > 0)) return areas;
-  for (const Shape* piece : whole) outlines += areas.Part / areas.Whole * OutlineLength(*piece);
+  for (const Shape* piece : whole) outlines += areas.Part / areas.Whole * Perimeter(*piece);
   // A point rounded to 32 bits moves by up to half a unit in the last place
   // of the largest coordinate; an area moves by about that times its outline.
   // Four times as much covers the steps of a division that build on points
