@@ -83,8 +83,6 @@ DocumentWiring::DocumentWiring(MainWindow& window, CanvasSession& session, Anima
       canvas_(canvas),
       doc_(session, player, *this) {
   doc_.Places = DesktopFolders();
-  dialog_ = new OpenDialogWindow(doc_, &window);
-  connect(dialog_, &OpenDialogWindow::confirmed, this, &DocumentWiring::sessionChanged);
   if (note_ != nullptr)
     connect(note_, &NoteBox::typed, this, [this] { doc_.Canvas.Modified = true; });
   session.Hooks.NewPattern = [this] { ClearForNewPattern(doc_); };
@@ -124,6 +122,13 @@ void DocumentWiring::Bind(CommandTable& c) {
 }
 
 void DocumentWiring::ShowDialog(std::int16_t mode) {
+  // Made when first asked for: its folder tree starts a reader thread and a
+  // watcher on the root folder, and its header measures itself in the bold
+  // face, so a start-up that opens nothing would hold the bold CJK font.
+  if (dialog_ == nullptr) {
+    dialog_ = new OpenDialogWindow(doc_, &window_);
+    connect(dialog_, &OpenDialogWindow::confirmed, this, &DocumentWiring::sessionChanged);
+  }
   ShowOpenDialog(doc_, mode);
 }
 

@@ -37,6 +37,7 @@ class DocumentWiring : public QObject, public DocumentDesk, public ExportDesk {
   ~DocumentWiring() override;
 
   Document& Doc() { return doc_; }
+  // Null until the open dialog is first shown.
   OpenDialogWindow* Dialog() const;
 
   // A pattern named from outside (the command line, a drop): the save
