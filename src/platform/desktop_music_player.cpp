@@ -14,9 +14,20 @@ bool IsMidiName(const QString& path) {
 
 }  // namespace
 
-DesktopMusicPlayer::DesktopMusicPlayer(QObject* parent) : QObject(parent) {}
+DesktopMusicPlayer::DesktopMusicPlayer(QObject* parent,
+                                       std::chrono::milliseconds quietBeforeClosing)
+    : QObject(parent) {
+  quiet_.setSingleShot(true);
+  quiet_.setInterval(quietBeforeClosing);
+  connect(&quiet_, &QTimer::timeout, this, &DesktopMusicPlayer::CloseWhenQuiet);
+}
 
 DesktopMusicPlayer::~DesktopMusicPlayer() = default;
+
+void DesktopMusicPlayer::Preload() {
+  midi_.Preload();
+  quiet_.start();
+}
 
 bool DesktopMusicPlayer::Play(const std::string& path) {
   Stop();
@@ -33,7 +44,15 @@ bool DesktopMusicPlayer::Play(const std::string& path) {
 
 void DesktopMusicPlayer::Stop() {
   midi_.Stop();
+  // Called before every tune as well: the quiet is counted from the last.
+  quiet_.start();
   if (sound_ != nullptr) sound_->Stop();
+}
+
+void DesktopMusicPlayer::CloseWhenQuiet() {
+  // A tune still playing, or a font still being read, is looked at again
+  // after as long once more.
+  if (!midi_.CloseDevice() && midi_.DeviceOpen()) quiet_.start();
 }
 
 bool DesktopMusicPlayer::Playing() const {

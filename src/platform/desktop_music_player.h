@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 
 #include "platform/media_module.h"
@@ -17,9 +19,17 @@ class DesktopMusicPlayer : public QObject, public MusicPlayer {
   Q_OBJECT
 
  public:
-  explicit DesktopMusicPlayer(QObject* parent = nullptr);
+  // The synthesizer's sound device is closed once no tune has played for
+  // `quietBeforeClosing`.
+  static constexpr std::chrono::minutes kQuietBeforeClosing{3};
+
+  explicit DesktopMusicPlayer(QObject* parent = nullptr,
+                              std::chrono::milliseconds quietBeforeClosing = kQuietBeforeClosing);
   ~DesktopMusicPlayer() override;
 
+  // Reads the sound font, or opens the closed sound device again, in the
+  // background (MidiSynthPlayer::Preload).
+  void Preload();
   bool Play(const std::string& path) override;
   void Stop() override;
 
@@ -30,8 +40,13 @@ class DesktopMusicPlayer : public QObject, public MusicPlayer {
   SoundOutput* Sound() const { return sound_.get(); }
 
  private:
+  void CloseWhenQuiet();
+
   MidiSynthPlayer midi_;
   std::unique_ptr<SoundOutput> sound_;
+  // An open stream of the sound server plays silence, which keeps the sound
+  // card awake and shows the program among the server's clients all day.
+  QTimer quiet_;
 };
 
 }  // namespace vz::platform

@@ -40,16 +40,17 @@ constexpr int kPopupPadding = 24;
 // tune; a session without music never reads it.
 class ReadSoundFontOnApproach : public QObject {
  public:
-  ReadSoundFontOnApproach(MidiSynthPlayer& midi, QObject* parent) : QObject(parent), midi_(midi) {}
+  ReadSoundFontOnApproach(DesktopMusicPlayer& player, QObject* parent)
+      : QObject(parent), player_(player) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) midi_.Preload();
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) player_.Preload();
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  MidiSynthPlayer& midi_;
+  DesktopMusicPlayer& player_;
 };
 
 }  // namespace
@@ -113,7 +114,7 @@ MediaWiring::MediaWiring(CanvasSession& session, MediaControls controls, Command
   if (controls_.ClearButton != nullptr) {
     connect(controls_.ClearButton, &QAbstractButton::clicked, this, [this] { PatternCleared(); });
   }
-  auto* approach = new ReadSoundFontOnApproach(player_->Midi(), this);
+  auto* approach = new ReadSoundFontOnApproach(*player_, this);
   if (controls_.MusicList != nullptr) controls_.MusicList->installEventFilter(approach);
   for (QAbstractButton* button : controls_.MusicButtons)
     if (button != nullptr) button->installEventFilter(approach);

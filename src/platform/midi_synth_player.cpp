@@ -132,7 +132,7 @@ MidiSynthPlayer::~MidiSynthPlayer() {
 }
 
 void MidiSynthPlayer::Preload() {
-  if (building_.valid() || synth_ != nullptr || noSynth_) return;
+  if (building_.valid() || noSynth_ || (synth_ != nullptr && driver_ != nullptr)) return;
   building_ = std::async(std::launch::async, [this] {
     if (!BuildSynth()) return false;
     // A new stream of the sound server is first heard the best part of a
@@ -215,6 +215,29 @@ void MidiSynthPlayer::Stop() {
   // Notes still sounding would ring on into the next tune.
   Fluid().fluid_synth_all_sounds_off(synth_, -1);
   waitingForSound_ = false;
+}
+
+bool MidiSynthPlayer::PreloadRunning() const {
+  return building_.valid() &&
+         building_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool MidiSynthPlayer::CloseDevice() {
+  if (PreloadRunning()) return false;
+  // A finished preload hands its members back to this thread.
+  if (building_.valid()) building_.get();
+  if (driver_ == nullptr || Playing()) return false;
+  // A tune that has come to its end still holds its player.
+  Stop();
+  // Joins the device's thread: nothing renders once it returns.
+  Fluid().delete_fluid_audio_driver(driver_);
+  driver_ = nullptr;
+  return true;
+}
+
+bool MidiSynthPlayer::DeviceOpen() const {
+  if (PreloadRunning()) return true;
+  return driver_ != nullptr;
 }
 
 bool MidiSynthPlayer::Playing() const {

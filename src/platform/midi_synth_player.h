@@ -2,7 +2,8 @@
 // desktop. The library is loaded, and the synthesizer and its sound font are
 // made, by Preload() on a thread of their own or else on the first tune, and
 // kept; the sound device is opened with them when a sound server shares it,
-// else with the first tune, and kept too.
+// else with the first tune, and kept until CloseDevice() (the music player
+// closes it after some quiet minutes).
 #pragma once
 
 #include <atomic>
@@ -39,7 +40,8 @@ class MidiSynthPlayer {
   // Starts reading the sound font, and opening a sound server's stream, on a
   // background thread, so that the first tune does not wait for them; a tune
   // played meanwhile waits for the rest.
-  // Does nothing once the synthesizer is made or being made.
+  // Once the synthesizer is made it only opens the sound server's stream
+  // again, if CloseDevice() closed it.
   void Preload();
 
   // Starts the file; false when there is no sound font, no sound device or
@@ -48,11 +50,20 @@ class MidiSynthPlayer {
   void Stop();
   bool Playing() const;
 
+  // Closes the sound device when no tune plays and no preload is at work,
+  // so an idle program keeps no stream of the sound server open and lets the
+  // sound card sleep; true when it closed one. The next Preload or tune opens
+  // it again.
+  bool CloseDevice();
+  // Whether the sound device is open, or a running preload is opening it.
+  bool DeviceOpen() const;
+
   // When the synthesizer first produced a sound after the last Play, for
   // measuring how soon music starts.
   std::optional<std::chrono::steady_clock::time_point> FirstSound() const;
 
  private:
+  bool PreloadRunning() const;
   bool MakeSynth();
   bool BuildSynth();
   // `serverOnly`: only through a sound server, never the bare sound card.

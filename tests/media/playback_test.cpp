@@ -153,6 +153,34 @@ TEST_F(WithSoundTest, ATuneWaitsForTheSoundFontTheWindowIsReading) {
   EXPECT_FALSE(fontless.Play(kTune));
 }
 
+// An open stream of the sound server plays silence all day; after a quiet
+// spell it is closed, and the pointer's return or the next tune opens it.
+TEST_F(WithSoundTest, TheSoundDeviceClosesWhenQuietAndOpensForTheNextTune) {
+  MidiSynthPlayer midi({"pulseaudio"});
+  EXPECT_FALSE(midi.CloseDevice());  // nothing open yet
+  ASSERT_TRUE(midi.Play(kTune));
+  ASSERT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+  EXPECT_FALSE(midi.CloseDevice());  // a tune is playing
+  EXPECT_TRUE(midi.DeviceOpen());
+  midi.Stop();
+  EXPECT_TRUE(midi.CloseDevice());
+  EXPECT_FALSE(midi.DeviceOpen());
+  midi.Preload();
+  EXPECT_TRUE(midi.DeviceOpen());
+  ASSERT_TRUE(midi.Play(kTune));
+  EXPECT_TRUE(WaitFor([&] { return midi.FirstSound().has_value(); }));
+
+  DesktopMusicPlayer player(nullptr, std::chrono::milliseconds(300));
+  ASSERT_TRUE(player.Play(kTune));
+  ASSERT_TRUE(WaitFor([&] { return player.Midi().FirstSound().has_value(); }));
+  Pause(700);
+  EXPECT_TRUE(player.Midi().DeviceOpen()) << "closed under a playing tune";
+  player.Stop();
+  EXPECT_TRUE(WaitFor([&] { return !player.Midi().DeviceOpen(); }, 3000));
+  ASSERT_TRUE(player.Play(kTune));
+  EXPECT_TRUE(WaitFor([&] { return player.Midi().FirstSound().has_value(); }));
+}
+
 // Starting a tune links its timer into the synthesizer that the sound
 // device's thread is rendering from; a stop unlinks it. Done over and over at
 // every point of a render period, neither may pull the list from under it.
