@@ -341,6 +341,19 @@ void QtSurface::DrawPolygonPixels(const std::vector<PixelPoint>& points) {
   const int margin = pen.style() == Qt::NoPen ? 1 : pen_.LineWidth + 2;
   const QBrush& brush = MakeBrush();
   const QRect bounds = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+  if (pen_.Mode == kDrawMask && vector_ == nullptr && pen.style() == Qt::NoPen) {
+    // A fill without a pen paints each pixel once, so ANDing it straight
+    // into the image gives what the layer's pass would, without that pass.
+    if (bounds.intersected(QRect(0, 0, width_, height_)).isEmpty()) return;
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawPolygon(polygon, Qt::OddEvenFill);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    MarkChanged();
+    return;
+  }
   DrawFigure(bounds, [&](QPainter& p) {
     p.setPen(pen);
     p.setBrush(brush);
