@@ -159,7 +159,7 @@ void BM_RedrawCanvasZoomed(benchmark::State& state) {
   QtSurface surface(kWidth, kHeight);
   ApplyView(scene.View, surface);
   BackgroundGrid grid;
-  grid.GridMode = 1;
+  grid.GridMode = kGridCartesian;
   PointerReadout readout;
   for (auto _ : state) {
     RedrawCanvas(surface, scene.Pattern, scene.View, grid, readout);

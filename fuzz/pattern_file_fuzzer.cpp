@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XorOutline(surface, after, kXorPenColor);
   });
   BackgroundGrid grid;
-  grid.GridMode = 1;
+  grid.GridMode = kGridCartesian;
   PointerReadout readout;
   RedrawCanvas(surface, drawing, view, grid, readout);
   return 0;

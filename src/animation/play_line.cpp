@@ -41,7 +41,7 @@ struct LinePlayer {
   void operator()(const LogPress& line) const {
     // A drag this press interrupts ends with its own tool and list value.
     if (session.AnimationState == kAnimationPlaying)
-      EndInterruptedDrag(session, line.Button, line.Keys);
+      EndInterruptedDrag(session, line.Button, KeyMode(line.Keys));
     session.State.Tool = line.Tool;
     if (line.Value) {
       session.Replay.Value = LogCoordinate(*line.Value);
@@ -76,7 +76,7 @@ struct LinePlayer {
     box.Top = line.Y;
     box.TextColor = line.Colour;
     box.Text = line.Text;
-    if (line.LabelIndex) session.State.EditLabelIndex = *line.LabelIndex;
+    if (line.LabelIndex) session.State.Text.EditLabelIndex = *line.LabelIndex;
     CommitText(session);
   }
 };

@@ -37,7 +37,7 @@ struct RenderOptions {
   std::string Svg;
   int Width = 0;  // 0: the canvas's size at start-up
   int Height = 0;
-  int GridMode = 0;
+  int GridMode = kGridNone;
   float Ratio = 0;  // 0: the settings' ratio, AspectFactor 1
   int ScreenWidth = 0;
   int ScreenHeight = 0;

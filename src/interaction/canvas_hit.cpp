@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kSnapPixels = 3;
 constexpr float kHitPixels = 5;
-constexpr Color kNameNormal = 0x000000;
 
 double Nearest(double v) { return std::floor(v + 0.5); }
 
@@ -74,13 +73,14 @@ Segment EdgeOf(const Shape& shape, int edge) {
 }
 
 SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, float y) {
-  SnappedPoint result{MakePoint(x, y), 0};
+  SnappedPoint result{MakePoint(x, y), kGridNone};
   const double t = PixelsToUnits(view, kSnapPixels);
-  if (gridMode == 1) {
+  if (gridMode == kGridCartesian) {
     const double nx = Nearest(x);
     const double ny = Nearest(y);
-    if (std::fabs(x - nx) < t && std::fabs(y - ny) < t) result = {MakePoint(nx, ny), 1};
-  } else if (gridMode == 2) {
+    if (std::fabs(x - nx) < t && std::fabs(y - ny) < t)
+      result = {MakePoint(nx, ny), kGridCartesian};
+  } else if (gridMode == kGridPolar) {
     const double r = std::sqrt(double(x) * x + double(y) * y);
     double degrees = std::atan2(double(y), double(x)) * 180.0 / kPi;
     if (degrees < 0) degrees += 360;
@@ -89,12 +89,16 @@ SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, 
     const double nr = Nearest(r);
     const double na = Nearest(a);
     if (std::fabs(r - nr) < t && std::fabs(a - na) * r < t)
-      result = {MakePoint(nr * std::cos(na * kPi / 18), nr * std::sin(na * kPi / 18)), 2};
+      result = {MakePoint(nr * std::cos(na * kPi / 18), nr * std::sin(na * kPi / 18)), kGridPolar};
   }
   return result;
 }
 
-HitResult HitTest(CanvasSession& session, const Vertex& p) {
+namespace {
+
+// One scan serves both forms of the hit test: `repaint`, when given, gets the
+// names as they are passed, so showing them costs no second pass.
+HitResult Scan(const CanvasSession& session, const Vertex& p, DrawingSurface* repaint) {
   HitResult hit;
   const Drawing& d = session.CurrentDrawing;
   const CanvasView view = ToleranceView(session);
@@ -127,13 +131,13 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
           const Vertex corner1 = MakePoint(v.X + box.Dx, v.Y + box.Dy);
           const Vertex corner2 = MakePoint(v.X + box.Dx + width, v.Y + box.Dy - size / 10.0f);
           if (InSegBox(p, corner1, corner2)) {
-            RepaintName(surface, v, kHoveredNameColor);
+            RepaintName(repaint, v, kHoveredNameColor);
             hit.NameIndex = static_cast<std::int16_t>(j);
             hit.ShapeIndex = static_cast<std::int16_t>(i);
             hit.EdgeIndex = 0;
             return hit;  // a name hit reports no group
           }
-          RepaintName(surface, v, kNameNormal);
+          RepaintName(repaint, v, kNameColor);
         }
         if (Distance(p, v) <= tolerance) {
           hit.VertexIndex = static_cast<std::int16_t>(j);
@@ -169,6 +173,16 @@ HitResult HitTest(CanvasSession& session, const Vertex& p) {
       hit.OnPicture = 1;
   }
   return hit;
+}
+
+}  // namespace
+
+HitResult HitTest(const CanvasSession& session, const Vertex& point) {
+  return Scan(session, point, nullptr);
+}
+
+HitResult HitTestShowingNames(CanvasSession& session, const Vertex& point) {
+  return Scan(session, point, session.Surface);
 }
 
 }  // namespace vz

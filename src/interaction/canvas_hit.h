@@ -10,18 +10,24 @@
 
 namespace vz {
 
-// A point after grid snapping: 0 unchanged, 1 Cartesian node, 2 polar node.
+// A point after grid snapping: kGridNone unchanged, else the mode of the
+// grid whose node it moved to.
 struct SnappedPoint {
   Vertex Point;
-  std::int16_t SnapState = 0;
+  std::int16_t SnapState = kGridNone;
 };
 
 SnappedPoint SnapToGrid(std::int16_t gridMode, const CanvasView& view, float x, float y);
 
 // Labels first (a hit label hides the shapes under it), then the shapes from
-// the topmost down: vertex names, vertices, edges, inside. Repaints the
-// vertex names it passes (grey under the pointer, black otherwise).
-HitResult HitTest(CanvasSession& session, const Vertex& point);
+// the topmost down: vertex names, vertices, edges, inside. A pure query.
+HitResult HitTest(const CanvasSession& session, const Vertex& point);
+
+// The hit test of the pointer's own events (press, hover, the player's
+// release): as it passes the vertex names it repaints each on the canvas,
+// grey the one under the pointer, black the others, so the name a press
+// would take shows before it is taken.
+HitResult HitTestShowingNames(CanvasSession& session, const Vertex& point);
 
 // The view tolerances are measured with: the window's own, so that a press
 // a few pixels from a corner hits it at any zoom; while the player replays,

@@ -78,9 +78,6 @@ struct CanvasSession {
   std::string ActionLog;  // appended to while recording
   ReplayContext Replay;
   TextEditorBox Editor;
-  // The last press as the pointer gave it, before the grid snap and the snap
-  // marker: moves and turns measure the drag from there.
-  Vertex PressPoint;
   GroupFrame TemporaryGroupFrame;
   // The designated object's grey highlight is on the canvas; a full redraw
   // takes it off.

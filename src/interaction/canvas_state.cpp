@@ -21,9 +21,8 @@ void ResetCanvasState(CanvasState& state, DrawingSurface* surface) {
 
 void EndDrag(CanvasState& state, DrawingSurface* surface) {
   state.WorkShape = Shape{};
-  state.ShapeAtPress = Shape{};
+  state.Drag = ShapeDrag{};
   state.ActiveGroup = ShapeGroup{};
-  state.RotationCopies = ShapeGroup{};
   state.GroupAtStart = Drawing{};
   state.TempGroupActive = false;
   state.LastHit = HitResult{};

@@ -6,11 +6,12 @@
 
 #include "geometry/coordinate.h"
 #include "interaction/canvas_hit.h"
+#include "interaction/editing_handlers.h"
 #include "interaction/figure_builders.h"
 #include "interaction/group_frame.h"
-#include "interaction/editing_handlers.h"
 #include "interaction/replay_values.h"
 #include "interaction/tool_endings.h"
+#include "interaction/tool_table.h"
 #include "render/drawing_surface.h"
 
 namespace vz {
@@ -28,7 +29,7 @@ constexpr float kReplayCloseUnits = 0.15f;
 // The point as a new vertex of the figure: a grid node's snap state must
 // not end up as a vertex mark.
 Vertex AsFigurePoint(Vertex v) {
-  SetSnapState(v, 0);
+  SetSnapState(v, kGridNone);
   return v;
 }
 
@@ -79,9 +80,9 @@ void DrawBand(CanvasSession& session, const Vertex& from, const Vertex& to) {
 
 }  // namespace
 
-void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
+void PressPathTool(CanvasSession& session, int, KeyMode keys, const Vertex& point) {
   CanvasState& st = session.State;
-  if (st.Hit.ShapeIndex > 0 && shift == kCtrlKey) {
+  if (st.Hit.ShapeIndex > 0 && keys == kCtrlKey) {
     ConvertWithCtrl(session);
     return;
   }
@@ -103,8 +104,8 @@ void PressPathTool(CanvasSession& session, int shift, const Vertex& point) {
       st.Hit.VertexIndex < static_cast<int>(hit->Vertices.size())) {
     const Vertex& v = hit->Vertices[st.Hit.VertexIndex];
     added = MakePoint(v.X, v.Y);
-  } else if (SnapStateOf(st.SnapPoint) >= 1) {
-    SetSnapState(st.SnapPoint, 0);
+  } else if (SnapStateOf(st.SnapPoint) >= kGridCartesian) {
+    SetSnapState(st.SnapPoint, kGridNone);
     added = st.SnapPoint;
   } else {
     added = MakePoint(point.X, point.Y);
@@ -135,13 +136,13 @@ bool MovePath(CanvasSession& session, int button, const Vertex& pointer) {
   const bool cutting = st.Tool == kToolScissors;
   if (st.ClickCount > 1) {
     const Vertex* last = nullptr;
-    if (cutting && !st.CutPath.empty()) last = &st.CutPath.back();
+    if (cutting && !st.Cut.CutPath.empty()) last = &st.Cut.CutPath.back();
     if (!cutting && st.ClickCount < static_cast<int>(st.WorkShape.Vertices.size()))
       last = &st.WorkShape.Vertices[st.ClickCount];
     if (last != nullptr && Distance(c, *last) < kFreehandStep) return false;
   }
   if (cutting) {
-    st.CutPath.push_back(AsFigurePoint(c));
+    st.Cut.CutPath.push_back(AsFigurePoint(c));
     st.ClickCount = static_cast<std::int16_t>(st.ClickCount + 1);
   } else {
     AppendWorkPoint(st, AsFigurePoint(c));
@@ -179,7 +180,7 @@ void FinishPath(CanvasSession& session) {
   TakeSnapshot(session);
 }
 
-void StartRubberBand(CanvasSession& session, const Vertex& point) {
+void StartRubberBand(CanvasSession& session, int, KeyMode, const Vertex& point) {
   EndTemporaryGroupForBand(session);
   CanvasState& st = session.State;
   st.DragStart = MakePoint(point.X, point.Y);
@@ -224,35 +225,37 @@ void ReleaseRubberBand(CanvasSession& session) {
   st.Tool = kToolNone;
 }
 
+Shape RectangleBand(CanvasSession&, const Vertex& from, const Vertex& to, Color colour) {
+  return MakeRectangle(from, to, colour);
+}
+
+Shape CircleBand(CanvasSession& session, const Vertex& from, const Vertex& to, Color colour) {
+  return MakeRegularPolygon(from, to, session.Replay.Active ? kReplayCirclePoints : kCirclePoints,
+                            colour);
+}
+
+Shape RegularPolygonBand(CanvasSession& session, const Vertex& from, const Vertex& to,
+                         Color colour) {
+  Shape shape = MakeRegularPolygon(from, to, RegularPolygonSidesForPress(session), colour);
+  session.Lists.Sides.Visible = false;
+  return shape;
+}
+
+Shape CuboidBand(CanvasSession& session, const Vertex& from, const Vertex& to, Color colour) {
+  // The depth step is a stored size, the same at any zoom.
+  return MakeCuboid(from, to, colour, PixelsToUnits(UnzoomedView(session.View), 1));
+}
+
+Shape CylinderBand(CanvasSession&, const Vertex& from, const Vertex& to, Color colour) {
+  return MakeCylinder(from, to, colour);
+}
+
 void BuildDraggedFigure(CanvasSession& session) {
-  CanvasState& st = session.State;
-  const Color colour = session.Palette.CurrentColor;
-  Shape shape;
-  switch (st.Tool) {
-    case kToolRectangle:
-      shape = MakeRectangle(st.DragStart, st.DragLast, colour);
-      break;
-    case kToolCircle:
-      shape = MakeRegularPolygon(st.DragStart, st.DragLast,
-                                 session.Replay.Active ? kReplayCirclePoints : kCirclePoints,
-                                 colour);
-      break;
-    case kToolRegularPolygon:
-      shape = MakeRegularPolygon(st.DragStart, st.DragLast, RegularPolygonSidesForPress(session), colour);
-      session.Lists.Sides.Visible = false;
-      break;
-    case kToolCuboid:
-      // The depth step is a stored size, the same at any zoom.
-      shape = MakeCuboid(st.DragStart, st.DragLast, colour,
-                         PixelsToUnits(UnzoomedView(session.View), 1));
-      break;
-    case kToolCylinder:
-      shape = MakeCylinder(st.DragStart, st.DragLast, colour);
-      break;
-    default:
-      return;
-  }
-  AddShape(session.CurrentDrawing, std::move(shape));
+  const CanvasState& st = session.State;
+  const ToolRow* row = RowOfTool(st.Tool);
+  if (row == nullptr || row->Figure == nullptr) return;
+  AddShape(session.CurrentDrawing,
+           row->Figure(session, st.DragStart, st.DragLast, session.Palette.CurrentColor));
   FinishChange(session);
 }
 

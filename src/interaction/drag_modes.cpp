@@ -12,22 +12,22 @@ namespace vz {
 namespace {
 
 // A release with no drag shows again the markers of what the press hit.
-void ShowPressedMarkers(CanvasSession& session, int, int, const Vertex&) {
+void ShowPressedMarkers(CanvasSession& session, int, KeyMode, const Vertex&) {
   const CanvasState& st = session.State;
   if (st.Hit.EdgeIndex >= 1 && !st.EdgeMarkerShown) ToggleEdgeMarker(session);
   if (st.Hit.VertexIndex >= 1 && !st.SnapMarkerShown) ToggleSnapMarker(session);
 }
 
-void Commit(CanvasSession& session, int, int, const Vertex&) { CommitDrag(session); }
+void Commit(CanvasSession& session, int, KeyMode, const Vertex&) { CommitDrag(session); }
 
-bool BandFollows(CanvasSession& session, int, int, const Vertex& point) {
+bool BandFollows(CanvasSession& session, int, KeyMode, const Vertex& point) {
   MoveRubberBand(session, point);
   return true;
 }
 
-void BandEnds(CanvasSession& session, int, int, const Vertex&) { ReleaseRubberBand(session); }
+void BandEnds(CanvasSession& session, int, KeyMode, const Vertex&) { ReleaseRubberBand(session); }
 
-bool PathFollows(CanvasSession& session, int button, int, const Vertex& point) {
+bool PathFollows(CanvasSession& session, int button, KeyMode, const Vertex& point) {
   return MovePath(session, button, point);
 }
 

@@ -11,9 +11,9 @@ namespace vz {
 
 // The work of one move; false ends the move there, before the live
 // measurements and the read-outs (a free-hand point too close to the last).
-using DragMoveHandler = bool (*)(CanvasSession& session, int button, int shift,
+using DragMoveHandler = bool (*)(CanvasSession& session, int button, KeyMode keys,
                                  const Vertex& point);
-using DragReleaseHandler = void (*)(CanvasSession& session, int button, int shift,
+using DragReleaseHandler = void (*)(CanvasSession& session, int button, KeyMode keys,
                                     const Vertex& point);
 
 struct DragModeHandlers {

@@ -22,7 +22,7 @@ bool IsWhole(float v) { return std::floor(v) == v; }
 // anywhere else the background takes it.
 bool PaintCanvas(CanvasSession& session, const Vertex& point, Color colour) {
   const std::int16_t mode = session.Grid.GridMode;
-  if ((mode == 1 || mode == 2) && IsWhole(point.X) && IsWhole(point.Y)) {
+  if ((mode == kGridCartesian || mode == kGridPolar) && IsWhole(point.X) && IsWhole(point.Y)) {
     session.Grid.GridColour = colour;
     return false;
   }
@@ -40,7 +40,7 @@ void Finish(CanvasSession& session, bool changed) {
 
 }  // namespace
 
-void PressFlipTool(CanvasSession& session) {
+void PressFlipTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const FlipDirection direction =
@@ -59,7 +59,7 @@ void PressFlipTool(CanvasSession& session) {
   Finish(session, flipped);
 }
 
-void PressRestackTool(CanvasSession& session) {
+void PressRestackTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const int index = st.Hit.ShapeIndex;
@@ -78,7 +78,7 @@ void PressRestackTool(CanvasSession& session) {
   Finish(session, moved);
 }
 
-void PressPaintTool(CanvasSession& session, const Vertex& point) {
+void PressPaintTool(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
@@ -106,7 +106,7 @@ void PressPaintTool(CanvasSession& session, const Vertex& point) {
   Finish(session, changed);
 }
 
-void PressFillStyleTool(CanvasSession& session) {
+void PressFillStyleTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   Shape* shape = ShapeAtIndex(session.CurrentDrawing, session.State.Hit.ShapeIndex);
   if (shape == nullptr || shape->Kind == kPolyline) {
     session.State.Tool = kToolNone;
@@ -118,10 +118,10 @@ void PressFillStyleTool(CanvasSession& session) {
   Finish(session, changed);
 }
 
-void PressPickColorTool(CanvasSession& session) {
+void PressPickColorTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   // A marker drawn over the spot would lend the pixel its XOR colour.
   EraseHoverMarkers(session);
-  const Vertex& at = session.PressPoint;
+  const Vertex& at = session.State.PressPoint;
   PaletteState& palette = session.Palette;
   if (session.Surface != nullptr) {
     const Color picked = session.Surface->ReadPixel(at.X, at.Y);
@@ -136,7 +136,7 @@ void PressPickColorTool(CanvasSession& session) {
 
 // Redraws only this shape: its old outline in the background colour, then
 // the shape with its new outline.
-void PressLineStyleTool(CanvasSession& session) {
+void PressLineStyleTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   const int index = st.Hit.ShapeIndex;
   const Shape* shape = ShapeAtIndex(session.CurrentDrawing, index);

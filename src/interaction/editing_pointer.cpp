@@ -23,9 +23,9 @@ void StartMoveOrTurn(CanvasSession& session, const Shape* shape) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
-  st.ShapeAtPress = shape != nullptr ? *shape : Shape{};
-  st.WorkShape = st.ShapeAtPress;
-  st.DragStart = session.PressPoint;
+  st.Drag.ShapeAtPress = shape != nullptr ? *shape : Shape{};
+  st.WorkShape = st.Drag.ShapeAtPress;
+  st.DragStart = st.PressPoint;
   if (shape != nullptr && !st.TempGroupActive) {
     // The designated shape is moved wherever it is grabbed.
     if (hit.VertexIndex > 0 && hit.ShapeIndex != st.DesignatedShape) {
@@ -50,12 +50,12 @@ void StartEdgeDrag(CanvasSession& session, const Shape& shape, const Vertex& poi
   const int n = OutlineVertexCount(shape);
   const int from = st.Hit.EdgeIndex;
   if (from < 1 || from > n) return;
-  st.ShapeAtPress = shape;
+  st.Drag.ShapeAtPress = shape;
   st.WorkShape = shape;
-  st.EdgeFrom = static_cast<std::int16_t>(from);
-  st.EdgeTo = static_cast<std::int16_t>(from == n ? 1 : from + 1);
-  st.DragStart = shape.Vertices[st.EdgeFrom];
-  st.DragLast = shape.Vertices[st.EdgeTo];
+  st.Drag.EdgeFrom = static_cast<std::int16_t>(from);
+  st.Drag.EdgeTo = static_cast<std::int16_t>(from == n ? 1 : from + 1);
+  st.DragStart = shape.Vertices[st.Drag.EdgeFrom];
+  st.DragLast = shape.Vertices[st.Drag.EdgeTo];
   st.Pivot = MakePoint(point.X, point.Y);
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawXor);
   st.DragMode = kDragEdge;
@@ -64,7 +64,7 @@ void StartEdgeDrag(CanvasSession& session, const Shape& shape, const Vertex& poi
 void StartVertexDrag(CanvasSession& session, const Shape& shape) {
   CanvasState& st = session.State;
   if (st.Hit.VertexIndex > PointCount(shape)) return;
-  st.ShapeAtPress = shape;
+  st.Drag.ShapeAtPress = shape;
   st.WorkShape = shape;
   st.DragStart = shape.Vertices[st.Hit.VertexIndex];
   st.DragLast = st.DragStart;
@@ -110,7 +110,7 @@ void GroupStep(CanvasSession& session, const Vertex& point, Step step) {
 
 }  // namespace
 
-void PressDefaultPointer(CanvasSession& session, int button, const Vertex& point) {
+void PressDefaultPointer(CanvasSession& session, int button, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult hit = st.Hit;
@@ -153,29 +153,29 @@ void PressDefaultPointer(CanvasSession& session, int button, const Vertex& point
   if (hit.ShapeIndex == 0 && hit.OnPicture != 0) BeginPictureMove(session, point);
 }
 
-bool DragShapeMove(CanvasSession& session, int, int, const Vertex& point) {
+bool DragShapeMove(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
-  PreviewShape(session, TranslateShape(st.ShapeAtPress, st.DragStart, point));
+  PreviewShape(session, TranslateShape(st.Drag.ShapeAtPress, st.DragStart, point));
   return true;
 }
 
-bool DragShapeTurn(CanvasSession& session, int, int, const Vertex& point) {
+bool DragShapeTurn(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
-  PreviewShape(session, RotateShapeByRef(st.ShapeAtPress, st.Pivot, st.DragStart, point));
+  PreviewShape(session, RotateShapeByRef(st.Drag.ShapeAtPress, st.Pivot, st.DragStart, point));
   return true;
 }
 
 // The edge keeps its direction and its neighbours stretch.
-bool DragEdge(CanvasSession& session, int, int, const Vertex& point) {
+bool DragEdge(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
-  Shape next = st.ShapeAtPress;
-  MoveVertexTo(next, st.EdgeFrom, Offset(st.DragStart, point, st.Pivot));
-  MoveVertexTo(next, st.EdgeTo, Offset(st.DragLast, point, st.Pivot));
+  Shape next = st.Drag.ShapeAtPress;
+  MoveVertexTo(next, st.Drag.EdgeFrom, Offset(st.DragStart, point, st.Pivot));
+  MoveVertexTo(next, st.Drag.EdgeTo, Offset(st.DragLast, point, st.Pivot));
   PreviewShape(session, std::move(next));
   return true;
 }
 
-bool DragGroupMove(CanvasSession& session, int, int, const Vertex& point) {
+bool DragGroupMove(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   const Vertex last = st.DragStart;
   Drawing& d = session.CurrentDrawing;
@@ -194,7 +194,7 @@ bool DragGroupMove(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-bool DragGroupTurn(CanvasSession& session, int, int, const Vertex& point) {
+bool DragGroupTurn(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
   const Vertex last = st.DragStart;
   const Vertex pivot = st.Pivot;
@@ -203,7 +203,7 @@ bool DragGroupTurn(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleaseGroup(CanvasSession& session, int, int, const Vertex&) {
+void ReleaseGroup(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   // The copies a group copy dragged away stay together.
   if (st.Tool == kToolCopy) AddGroup(session.CurrentDrawing, st.ActiveGroup);

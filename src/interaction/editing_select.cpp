@@ -71,12 +71,12 @@ void CopyShape(CanvasSession& session, const Shape& shape) {
     st.Tool = kToolNone;
     return;
   }
-  st.ShapeAtPress = d.Shapes[index];
-  st.WorkShape = st.ShapeAtPress;
+  st.Drag.ShapeAtPress = d.Shapes[index];
+  st.WorkShape = st.Drag.ShapeAtPress;
   st.Hit.ShapeIndex = static_cast<std::int16_t>(index);
-  st.DragStart = session.PressPoint;
+  st.DragStart = st.PressPoint;
   if (session.Surface != nullptr) {
-    DrawShape(*session.Surface, st.ShapeAtPress, kCopiedShapeFill);
+    DrawShape(*session.Surface, st.Drag.ShapeAtPress, kCopiedShapeFill);
     session.Surface->SetDrawMode(kDrawXor);
     session.Surface->SetLineStyle(kLineSolid);
   }
@@ -107,7 +107,7 @@ void FinishFrameSelection(CanvasSession& session) {
   st.Tool = kToolNone;
 }
 
-void PressDesignateTool(CanvasSession& session) {
+void PressDesignateTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
@@ -132,10 +132,10 @@ void PressDesignateTool(CanvasSession& session) {
   st.Tool = kToolNone;
 }
 
-void PressCopyTool(CanvasSession& session, const Vertex& point) {
+void PressCopyTool(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
-  st.DragStart = session.PressPoint;
+  st.DragStart = st.PressPoint;
   if (st.TempGroupActive) {
     CopyGroupMembers(session);
     if (session.Surface != nullptr) {
@@ -157,7 +157,7 @@ void PressCopyTool(CanvasSession& session, const Vertex& point) {
   }
 }
 
-void PressDeleteTool(CanvasSession& session) {
+void PressDeleteTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
@@ -187,7 +187,7 @@ void PressDeleteTool(CanvasSession& session) {
   ResetCanvasState(st, session.Surface);
 }
 
-void PressUngroupTool(CanvasSession& session) {
+void PressUngroupTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const int group = st.Hit.GroupIndex;
@@ -203,7 +203,7 @@ void PressUngroupTool(CanvasSession& session) {
   FinishChange(session);
 }
 
-void PressLockTool(CanvasSession& session) {
+void PressLockTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   Shape* shape = ShapeAtIndex(session.CurrentDrawing, session.State.Hit.ShapeIndex);
   if (shape != nullptr && !shape->Vertices.empty()) {
     std::int16_t& lock = shape->Vertices[0].Aux;

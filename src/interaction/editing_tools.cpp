@@ -1,4 +1,4 @@
-// The press of every editing tool, and the steps the editing tools share.
+// The steps the editing tools share.
 #include "interaction/editing_tools.h"
 
 #include <unordered_map>
@@ -12,54 +12,6 @@
 #include "texts/show_message.h"
 
 namespace vz {
-
-void PressEditingTool(CanvasSession& session, int button, int, const Vertex& point) {
-  switch (session.State.Tool) {
-    case kToolNone:
-      PressDefaultPointer(session, button, point);
-      break;
-    case kToolFlipUpsideDown:
-    case kToolFlipLeftRight:
-      PressFlipTool(session);
-      break;
-    case kToolToBottom:
-    case kToolToTop:
-      PressRestackTool(session);
-      break;
-    case kToolPaint:
-      PressPaintTool(session, point);
-      break;
-    case kToolFillStyle:
-      PressFillStyleTool(session);
-      break;
-    case kToolPickColor:
-      PressPickColorTool(session);
-      break;
-    case kToolLineStyle:
-      PressLineStyleTool(session);
-      break;
-    case kToolDelete:
-      PressDeleteTool(session);
-      break;
-    case kToolDesignate:
-      PressDesignateTool(session);
-      break;
-    case kToolCopy:
-      PressCopyTool(session, point);
-      break;
-    case kToolModify:
-      PressModifyTool(session, button, point);
-      break;
-    case kToolUngroup:
-      PressUngroupTool(session);
-      break;
-    case kToolLock:
-      PressLockTool(session);
-      break;
-    default:
-      break;
-  }
-}
 
 void RefuseLockedShape(CanvasSession& session) {
   ShowMessage(VoiceOf(session), kLockedMessage);

@@ -1,6 +1,6 @@
 // The editing tools' presses, one per tool, and the steps they share. The
-// pointer machine reaches them through PressEditingTool (editing_handlers.h),
-// their drags through the drag-mode table.
+// tool table names each press in its tool's row; their drags are rows of the
+// drag-mode table.
 #pragma once
 
 #include <vector>
@@ -11,20 +11,33 @@
 namespace vz {
 
 // Presses, by tool. `point` is the press point after the grid snap and the
-// snap marker; the press as the pointer gave it is session.PressPoint.
-void PressDefaultPointer(CanvasSession& session, int button, const Vertex& point);  // 0
-void PressModifyTool(CanvasSession& session, int button, const Vertex& point);      // 41
-void PressDesignateTool(CanvasSession& session);                                    // 35
-void PressCopyTool(CanvasSession& session, const Vertex& point);                    // 36
-void PressDeleteTool(CanvasSession& session);                                       // 33
-void PressUngroupTool(CanvasSession& session);                                      // 42
-void PressLockTool(CanvasSession& session);                                         // 62
-void PressFlipTool(CanvasSession& session);                                         // 1, 2
-void PressRestackTool(CanvasSession& session);                                      // 3, 4
-void PressPaintTool(CanvasSession& session, const Vertex& point);                   // 7
-void PressFillStyleTool(CanvasSession& session);                                    // 8
-void PressPickColorTool(CanvasSession& session);                                    // 9
-void PressLineStyleTool(CanvasSession& session);                                    // 10
+// snap marker; the press as the pointer gave it is session.State.PressPoint.
+// Tool 0, the default pointer.
+void PressDefaultPointer(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 41.
+void PressModifyTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 35.
+void PressDesignateTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 36.
+void PressCopyTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 33.
+void PressDeleteTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 42.
+void PressUngroupTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 62.
+void PressLockTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 1 and 2.
+void PressFlipTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 3 and 4.
+void PressRestackTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 7.
+void PressPaintTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 8.
+void PressFillStyleTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 9.
+void PressPickColorTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
+// Tool 10.
+void PressLineStyleTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // Message 42, then the canvas state is reset.
 void RefuseLockedShape(CanvasSession& session);

@@ -65,7 +65,7 @@ void InsertVertexAtPress(CanvasSession& session, int index, int j, const Vertex&
 
 }  // namespace
 
-void PressModifyTool(CanvasSession& session, int button, const Vertex& point) {
+void PressModifyTool(CanvasSession& session, int button, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const int index = st.Hit.ShapeIndex;
@@ -104,7 +104,7 @@ void PressModifyTool(CanvasSession& session, int button, const Vertex& point) {
 
 // The vertex snaps to grid nodes but not to other vertices: no hover runs
 // during this drag.
-bool DragVertex(CanvasSession& session, int, int, const Vertex& point) {
+bool DragVertex(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
   Shape* shape = ShapeAtIndex(session.CurrentDrawing, st.Hit.ShapeIndex);
   const int vertex = st.Hit.VertexIndex;
@@ -118,7 +118,7 @@ bool DragVertex(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleaseVertex(CanvasSession& session, int, int, const Vertex&) {
+void ReleaseVertex(CanvasSession& session, int, KeyMode, const Vertex&) {
   RunDoubleClickHandler(session);
   FinishDrag(session);
 }

@@ -15,8 +15,6 @@ namespace vz {
 
 namespace {
 
-// Black, as a vertex name: it reads on every shade a division gives.
-constexpr Color kFractionLabelColor = 0x000000;
 constexpr int kLargestSize = 20;
 constexpr int kSmallestSize = 8;
 constexpr int kSizeStep = 2;
@@ -65,7 +63,7 @@ void AddFractionLabels(CanvasSession& session, int parts) {
     label.Width = LabelWidth(session, text, box.Size);
     label.Left = box.Left;
     label.Top = box.Top;
-    label.Color = static_cast<std::int32_t>(kFractionLabelColor);
+    label.Color = static_cast<std::int32_t>(kNameColor);
     AddLabel(d, label);
     if (session.AnimationState == kAnimationRecording)
       AppendLogLine(session, FormatLogLine(LogText{label.FontSize, label.Left, label.Top,

@@ -56,7 +56,7 @@ void AddLessonRow(CanvasSession& session, int kind, const MeasureHit& hit) {
 
 }  // namespace
 
-void PressPiecesAreaTool(CanvasSession& session) {
+void PressPiecesAreaTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   const Shape* shape = ShapeOfPress(session);
   if (shape == nullptr || !EnclosesArea(*shape)) {
     RefuseTarget(session, kPickFigureMessage);
@@ -68,7 +68,7 @@ void PressPiecesAreaTool(CanvasSession& session) {
   AddLessonRow(session, kMeasurePiecesArea, hit);
 }
 
-void PressAngleSumTool(CanvasSession& session) {
+void PressAngleSumTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   const Shape* shape = ShapeOfPress(session);
   // What has no angle sum gets the angle tool's word for what it cannot
   // measure.
@@ -87,7 +87,7 @@ int ShareClickForPress(const CanvasSession& session) {
   return session.State.PickedWhole.Picked ? kPartClick : kWholeClick;
 }
 
-void PressShareTool(CanvasSession& session) {
+void PressShareTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   const Shape* shape = ShapeOfPress(session);
   if (shape == nullptr || !EnclosesArea(*shape)) {

@@ -9,14 +9,14 @@ namespace vz {
 
 // Tool 56: the area of the temporary group's shapes when the press hits one
 // of them, else of the shape hit.
-void PressPiecesAreaTool(CanvasSession& session);
+void PressPiecesAreaTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // Tool 57: the interior angle sum of the polygon hit.
-void PressAngleSumTool(CanvasSession& session);
+void PressAngleSumTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // Tool 58: the first press picks the whole (the shape, or the temporary
 // group when the press hits one of its members), the second the part.
-void PressShareTool(CanvasSession& session);
+void PressShareTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // Which press of tool 58 this is: 1 picks the whole, 2 the part. The press
 // line records it, so that the player never takes a whole the user dropped

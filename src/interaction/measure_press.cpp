@@ -5,12 +5,11 @@
 #include "geometry/measure_table.h"
 #include "geometry/shape_metrics.h"
 #include "interaction/hover_markers.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
 namespace {
-
-constexpr int kExclamationOk = 48;
 
 MeasureHit PointHit(int vertex, int edge, int shape) {
   MeasureHit hit;
@@ -43,18 +42,18 @@ MeasureHit CornerForAngle(const Drawing& d, const MeasureHit& hit) {
 
 }  // namespace
 
-void PressMeasureTool(CanvasSession& session) {
+void PressMeasureTool(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   const HitResult& hit = st.Hit;
   const Shape* shape = ShapeAtIndex(d, hit.ShapeIndex);
 
   int kind = 0;
-  int message = 0;
+  MessageNumber refusal = kPickSegmentMessage;
   switch (st.Tool) {
     case kToolMeasureSegment:
       kind = shape != nullptr && hit.EdgeIndex > 0 ? kMeasureSegment : 0;
-      message = 12;
+      refusal = kPickSegmentMessage;
       break;
     case kToolMeasurePerimeter:
     case kToolMeasureArea:
@@ -62,27 +61,26 @@ void PressMeasureTool(CanvasSession& session) {
       if (shape != nullptr &&
           (session.Replay.Active ? shape->Kind == kPolygon : IsAreaKind(shape->Kind)))
         kind = st.Tool == kToolMeasurePerimeter ? kMeasurePerimeter : kMeasureArea;
-      message = 13;
+      refusal = kPickFigureMessage;
       break;
     case kToolMeasureAngle:
       kind = shape != nullptr && hit.VertexIndex > 0 ? kMeasureAngle : 0;
-      message = 14;
+      refusal = kPickAngleVertexMessage;
       break;
     case kToolMeasureCurve:
       kind = shape != nullptr && shape->Kind == kPolyline ? kMeasureCurve : 0;
-      message = 15;
+      refusal = kPickPolylineOrArcMessage;
       break;
     case kToolMeasureCircle:
       kind = shape != nullptr && IsCircle(*shape) ? kMeasureDiameter : 0;
-      message = 40;
+      refusal = kChooseCircleMessage;
       break;
     default:
       return;
   }
 
   if (kind == 0) {
-    if (session.MessageHost != nullptr)
-      ShowMessageStyled(*session.MessageHost, session.Language, message, kExclamationOk);
+    ShowMessage(VoiceOf(session), refusal);
   } else {
     MeasureHit measured = PointHit(st.LastHit.VertexIndex, st.LastHit.EdgeIndex, st.LastHit.ShapeIndex);
     if (kind == kMeasureAngle) measured = CornerForAngle(d, measured);

@@ -6,6 +6,6 @@
 
 namespace vz {
 
-void PressMeasureTool(CanvasSession& session);
+void PressMeasureTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 }  // namespace vz

@@ -37,7 +37,7 @@ void BeginPictureMove(CanvasSession& session, const Vertex& point) {
   session.State.DragMode = kDragPicture;
 }
 
-bool DragPicture(CanvasSession& session, int, int, const Vertex& point) {
+bool DragPicture(CanvasSession& session, int, KeyMode, const Vertex& point) {
   WithFrame(session, [&] {
     Segment& p = session.PicturePlacement;
     p.From.X += point.X - session.State.DragStart.X;
@@ -47,7 +47,7 @@ bool DragPicture(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleasePicture(CanvasSession& session, int, int, const Vertex&) {
+void ReleasePicture(CanvasSession& session, int, KeyMode, const Vertex&) {
   // The place is saved with the pattern; the undo history keeps drawings only.
   if (session.PicturePlacement != session.Picture.PlacementAtPress) session.Modified = true;
   PlacePicture(session);

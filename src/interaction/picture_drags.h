@@ -13,7 +13,7 @@ void BeginPictureMove(CanvasSession& session, const Vertex& point);
 // and the state reset: how both picture drags end.
 void PlacePicture(CanvasSession& session);
 
-bool DragPicture(CanvasSession& session, int button, int shift, const Vertex& point);  // 20
-void ReleasePicture(CanvasSession& session, int button, int shift, const Vertex& point);
+bool DragPicture(CanvasSession& session, int button, KeyMode keys, const Vertex& point);  // 20
+void ReleasePicture(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 }  // namespace vz

@@ -7,13 +7,13 @@
 #include "interaction/canvas_hit.h"
 #include "interaction/construction_tools.h"
 #include "interaction/drag_modes.h"
+#include "interaction/editing_handlers.h"
 #include "interaction/hover_markers.h"
 #include "interaction/lesson_measure_press.h"
-#include "interaction/measure_press.h"
-#include "interaction/editing_handlers.h"
+#include "interaction/replay_values.h"
 #include "interaction/scissors_tool.h"
 #include "interaction/tool_endings.h"
-#include "interaction/transform_tools.h"
+#include "interaction/tool_table.h"
 #include "model/action_log.h"
 #include "render/drawing_surface.h"
 #include "render/grid.h"
@@ -57,28 +57,9 @@ SnappedPoint Normalise(const CanvasSession& s, float x, float y, bool clamp) {
     x = c.X;
     y = c.Y;
   }
-  if (s.Grid.GridMode == 1 || s.Grid.GridMode == 2)
+  if (s.Grid.GridMode == kGridCartesian || s.Grid.GridMode == kGridPolar)
     return SnapToGrid(s.Grid.GridMode, s.View, x, y);
-  return {MakePoint(x, y), 0};
-}
-
-std::optional<double> PressExtra(const CanvasSession& s) {
-  switch (s.State.Tool) {
-    case kToolText:
-      return TextFontSize(s.Lists);
-    case kToolRotate:
-      return s.Lists.Angles.TopIndex;
-    case kToolLineStyle:
-      return s.Palette.CurrentLineWidth;
-    case kToolScissors:
-      return s.Lists.Cuts.TopIndex;
-    case kToolRegularPolygon:
-      return RegularPolygonSides(s.Lists);
-    case kToolMeasureShare:
-      return ShareClickForPress(s);
-    default:
-      return std::nullopt;
-  }
+  return {MakePoint(x, y), kGridNone};
 }
 
 // The fixed group under a press becomes the temporary group the press works
@@ -112,78 +93,6 @@ void TakeGroupAtPress(CanvasSession& session) {
   st.TempGroupActive = true;
 }
 
-void DispatchPress(CanvasSession& session, int button, int shift, const Vertex& p) {
-  switch (session.State.Tool) {
-    case kToolNone:
-    case kToolFlipUpsideDown:
-    case kToolFlipLeftRight:
-    case kToolToBottom:
-    case kToolToTop:
-    case kToolPaint:
-    case kToolFillStyle:
-    case kToolPickColor:
-    case kToolLineStyle:
-    case kToolDelete:
-    case kToolDesignate:
-    case kToolCopy:
-    case kToolModify:
-    case kToolUngroup:
-    case kToolLock:
-      PressEditingTool(session, button, shift, p);
-      break;
-    case kToolRotationCentre:
-    case kToolRotate:
-    case kToolObliqueScale:
-    case kToolUniformScale:
-    case kToolVerticalScale:
-    case kToolHorizontalScale:
-    case kToolSymmetry:
-    case kToolVerticalShear:
-    case kToolHorizontalShear:
-    case kToolEdgeHorizontal:
-    case kToolEdgeVertical:
-      PressTransformTool(session, button, shift, p);
-      break;
-    case kToolText:
-      PressTextTool(session, p);
-      break;
-    case kToolFrame:
-    case kToolRectangle:
-    case kToolCircle:
-    case kToolRegularPolygon:
-    case kToolCuboid:
-    case kToolCylinder:
-      StartRubberBand(session, p);
-      break;
-    case kToolPolygon:
-    case kToolPolyline:
-      PressPathTool(session, shift, p);
-      break;
-    case kToolScissors:
-      PressScissorsTool(session, button, shift, p);
-      break;
-    case kToolMeasureSegment:
-    case kToolMeasurePerimeter:
-    case kToolMeasureArea:
-    case kToolMeasureAngle:
-    case kToolMeasureCurve:
-    case kToolMeasureCircle:
-      PressMeasureTool(session);
-      break;
-    case kToolMeasurePiecesArea:
-      PressPiecesAreaTool(session);
-      break;
-    case kToolMeasureAngleSum:
-      PressAngleSumTool(session);
-      break;
-    case kToolMeasureShare:
-      PressShareTool(session);
-      break;
-    default:
-      break;  // 382 among them: the canvas ignores the press
-  }
-}
-
 void MarkerUpkeep(CanvasSession& session, const SnappedPoint& p) {
   CanvasState& st = session.State;
   if (st.SnapMarkerShown && (p.SnapState != SnapStateOf(st.SnapPoint) ||
@@ -201,7 +110,7 @@ void MarkerUpkeep(CanvasSession& session, const SnappedPoint& p) {
 // Hover feedback: the marker of the first thing under the pointer.
 void Hover(CanvasSession& session, SnappedPoint& p) {
   CanvasState& st = session.State;
-  const HitResult h = HitTest(session, p.Point);
+  const HitResult h = HitTestShowingNames(session, p.Point);
   st.LastHit = h;
   st.Hit.OnPicture = h.OnPicture;
   st.Hit.NameIndex = h.NameIndex;
@@ -214,10 +123,12 @@ void Hover(CanvasSession& session, SnappedPoint& p) {
     ToggleSnapMarker(session);
     p.Point = st.SnapPoint;
     if (st.EdgeMarkerShown) ToggleEdgeMarker(session);
-  } else if (p.SnapState == 0 && shape != nullptr && h.EdgeIndex > 0 && !st.EdgeMarkerShown) {
+  } else if (p.SnapState == kGridNone && shape != nullptr && h.EdgeIndex > 0 &&
+             !st.EdgeMarkerShown) {
     st.MarkedEdge = EdgeOf(*shape, h.EdgeIndex);
     ToggleEdgeMarker(session);
-  } else if (p.SnapState != 0 && p.SnapState == session.Grid.GridMode && !st.SnapMarkerShown) {
+  } else if (p.SnapState != kGridNone && p.SnapState == session.Grid.GridMode &&
+             !st.SnapMarkerShown) {
     st.SnapPoint = p.Point;
     SetSnapState(st.SnapPoint, p.SnapState);
     ToggleSnapMarker(session);
@@ -242,13 +153,12 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   HideParameterLists(session.Lists);
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
-  EndInterruptedDrag(session, button, shift);
+  EndInterruptedDrag(session, button, KeyMode(shift));
   CanvasState& st = session.State;
-  session.PressPoint = MakePoint(x, y);
   const SnappedPoint snapped = Normalise(session, x, y, false);
   st.DragPoint = snapped.Point;
   st.PressPoint = MakePoint(x, y);
-  st.Hit = HitTest(session, snapped.Point);
+  st.Hit = HitTestShowingNames(session, snapped.Point);
   st.LastHit = st.Hit;
 
   if (st.Tool == kToolNone && shift == kShiftKey) {
@@ -256,11 +166,15 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
   } else {
     st.PreviousTool = st.Tool;
   }
+  const ToolRow* tool = RowOfTool(st.Tool);
   // Another tool between tool 58's two presses drops the whole it picked.
   if (st.Tool != kToolMeasureShare) st.PickedWhole = ShareWhole{};
   if (source == Source::User)
-    AppendLogLine(session, FormatLogLine(LogPress{st.Tool, button, shift, snapped.Point.X,
-                                                  snapped.Point.Y, PressExtra(session)}));
+    AppendLogLine(
+        session,
+        FormatLogLine(LogPress{
+            st.Tool, button, shift, snapped.Point.X, snapped.Point.Y,
+            RecordedValueOf(session, tool != nullptr ? tool->PressValue : RecordedValue::None)}));
 
   if (st.Hit.GroupIndex > 0 && !st.TempGroupActive &&
       (st.Hit.LabelIndex > 0 || (st.Hit.ShapeIndex > 0 && button == kButtonLeft)))
@@ -268,7 +182,8 @@ void Press(CanvasSession& session, Source source, int button, int shift, float x
 
   Vertex p = snapped.Point;
   if (st.SnapMarkerShown) p = st.SnapPoint;
-  DispatchPress(session, button, shift, p);
+  // A code no row knows (a hand-made log may set any) ignores the press.
+  if (tool != nullptr && tool->Press != nullptr) tool->Press(session, button, KeyMode(shift), p);
   st.ReleasePending = st.DragMode != kDragNone;
   ClearEndedDesignation(session);
 }
@@ -290,10 +205,10 @@ void Move(CanvasSession& session, Source source, int button, int shift, float x,
       session.Palette.SwatchColor = session.Surface->ReadPixel(p.Point.X, p.Point.Y);
     if (drag != nullptr && drag->Hover) Hover(session, p);
     if (drag != nullptr && drag->PausedByFrameTool && drag->Move != nullptr)
-      drag->Move(session, button, shift, p.Point);
+      drag->Move(session, button, KeyMode(shift), p.Point);
   }
   if (drag != nullptr && !drag->PausedByFrameTool && drag->Move != nullptr &&
-      !drag->Move(session, button, shift, p.Point))
+      !drag->Move(session, button, KeyMode(shift), p.Point))
     return;
 
   if (session.Measurements.RowCount > 0)
@@ -339,7 +254,7 @@ void CommitDrag(CanvasSession& session) {
   EndDrag(st, session.Surface);
 }
 
-void EndInterruptedDrag(CanvasSession& session, int button, int shift) {
+void EndInterruptedDrag(CanvasSession& session, int button, KeyMode keys) {
   // The player's drags end the player's way (its circles, its double clicks).
   const ReplayScope scope(session, Playing(session) ? Source::Player : Source::User);
   const DragModeCode mode = session.State.DragMode;
@@ -351,12 +266,12 @@ void EndInterruptedDrag(CanvasSession& session, int button, int shift) {
   const DragModeHandlers* drag = DragModeRow(mode);
   if (drag == nullptr) return;
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
-  if (drag->Release != nullptr) drag->Release(session, button, shift, session.State.DragPoint);
+  if (drag->Release != nullptr) drag->Release(session, button, keys, session.State.DragPoint);
   // Whatever the release left behind, the next event starts afresh.
   if (session.State.DragMode == mode) EndDrag(session.State, session.Surface);
   // What lies under the point the drag ended at, as the hover step after a
   // release finds it: a double click acts on that.
-  session.State.LastHit = HitTest(session, session.State.DragPoint);
+  session.State.LastHit = HitTestShowingNames(session, session.State.DragPoint);
 }
 
 namespace {
@@ -369,28 +284,29 @@ void Release(CanvasSession& session, Source source, int button, int shift, float
   if (session.Surface != nullptr) session.Surface->SetDrawMode(kDrawCopy);
   const SnappedPoint p = Normalise(session, x, y, true);
   if (source == Source::User) {
-    std::optional<double> sides;
-    if (st.Tool == kToolRegularPolygon) sides = RegularPolygonSides(session.Lists);
+    const ToolRow* tool = RowOfTool(st.Tool);
+    const std::optional<double> value =
+        RecordedValueOf(session, tool != nullptr ? tool->ReleaseValue : RecordedValue::None);
     AppendLogLine(session,
-                  FormatLogLine(LogRelease{st.Tool, button, shift, p.Point.X, p.Point.Y, sides}));
+                  FormatLogLine(LogRelease{st.Tool, button, shift, p.Point.X, p.Point.Y, value}));
   }
 
   const DragModeHandlers* drag = DragModeRow(st.DragMode);
-  if (drag != nullptr && drag->Release != nullptr) drag->Release(session, button, shift, p.Point);
+  if (drag != nullptr && drag->Release != nullptr)
+    drag->Release(session, button, KeyMode(shift), p.Point);
   ClearEndedDesignation(session);
   // The window runs the hover step after every release; the player has no
   // window to do it, and a recorded double click needs what it finds there.
   // It shows no marker: no recorded move would take it away again before
   // the next press, which would then start from the stale marker.
-  if (source == Source::Player)
-    st.LastHit = HitTest(session, p.Point);
+  if (source == Source::Player) st.LastHit = HitTestShowingNames(session, p.Point);
 }
 
 void DoubleClick(CanvasSession& session, Source source) {
   if (!Accepts(session, source)) return;
   const ReplayScope scope(session, source);
   if (source == Source::User) AppendLogLine(session, FormatLogLine(LogDoubleClick{}));
-  EndInterruptedDrag(session, kButtonLeft, 0);
+  EndInterruptedDrag(session, kButtonLeft, kNoKey);
   CanvasState& st = session.State;
   if (session.Surface != nullptr) {
     session.Surface->SetDrawMode(kDrawCopy);

@@ -40,6 +40,6 @@ void CommitDrag(CanvasSession& session);
 // can be undone and marks the pattern changed. The press and the double
 // click call it themselves; the player calls it before a press line sets
 // the tool and the list value of its own press.
-void EndInterruptedDrag(CanvasSession& session, int button, int shift);
+void EndInterruptedDrag(CanvasSession& session, int button, KeyMode keys);
 
 }  // namespace vz

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "interaction/lesson_measure_press.h"
+
 namespace vz {
 
 namespace {
@@ -46,6 +48,26 @@ int CutPartsForPress(const CanvasSession& session) {
 int LineWidthForPress(const CanvasSession& session) {
   if (!session.Replay.Active) return session.Palette.CurrentLineWidth;
   return Recorded(session, 1, 4);
+}
+
+std::optional<double> RecordedValueOf(const CanvasSession& session, RecordedValue value) {
+  switch (value) {
+    case RecordedValue::FontSize:
+      return TextFontSize(session.Lists);
+    case RecordedValue::AngleRow:
+      return session.Lists.Angles.TopIndex;
+    case RecordedValue::LineWidth:
+      return session.Palette.CurrentLineWidth;
+    case RecordedValue::CutRow:
+      return session.Lists.Cuts.TopIndex;
+    case RecordedValue::Sides:
+      return RegularPolygonSides(session.Lists);
+    case RecordedValue::ShareClick:
+      return ShareClickForPress(session);
+    case RecordedValue::None:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vz

@@ -3,7 +3,10 @@
 // the viewer left them at.
 #pragma once
 
+#include <optional>
+
 #include "interaction/canvas_session.h"
+#include "interaction/tool_table.h"
 
 namespace vz {
 
@@ -16,5 +19,9 @@ int CutPartsForPress(const CanvasSession& session);             // tool 39, 2..3
 // Tool 10: the palette's line width, 1..4. The line style is not recorded,
 // so the player applies the style the palette shows.
 int LineWidthForPress(const CanvasSession& session);
+
+// The other side: the value a press or release line records, read from the
+// lists and the palette as they stand (nothing for RecordedValue::None).
+std::optional<double> RecordedValueOf(const CanvasSession& session, RecordedValue value);
 
 }  // namespace vz

@@ -42,10 +42,10 @@ std::vector<int> CentreTargets(const CanvasSession& session) {
   const CanvasState& st = session.State;
   const Drawing& d = session.CurrentDrawing;
   std::vector<int> indices;
-  if (st.FirstGroupIndex > 0 && st.FirstGroupIndex <= ItemCount(d.GroupCount, d.Groups)) {
-    AddShapeMembers(d, d.Groups[st.FirstGroupIndex], indices);
-  } else if (ShapeAtIndex(d, st.FirstShapeIndex) != nullptr) {
-    indices.push_back(st.FirstShapeIndex);
+  if (st.Pick.FirstGroupIndex > 0 && st.Pick.FirstGroupIndex <= ItemCount(d.GroupCount, d.Groups)) {
+    AddShapeMembers(d, d.Groups[st.Pick.FirstGroupIndex], indices);
+  } else if (ShapeAtIndex(d, st.Pick.FirstShapeIndex) != nullptr) {
+    indices.push_back(st.Pick.FirstShapeIndex);
   } else if (st.TempGroupActive) {
     AddShapeMembers(d, st.ActiveGroup, indices);
   }
@@ -59,12 +59,12 @@ void ChooseCentreTarget(CanvasSession& session) {
       RefuseTarget(session, kChooseShapeMessage);
       return;
     }
-    st.FirstGroupIndex = st.Hit.GroupIndex;
+    st.Pick.FirstGroupIndex = st.Hit.GroupIndex;
   } else if (ShapeAtIndex(session.CurrentDrawing, st.Hit.ShapeIndex) == nullptr) {
     RefuseTarget(session, kChooseShapeMessage);
     return;
   } else {
-    st.FirstShapeIndex = st.Hit.ShapeIndex;
+    st.Pick.FirstShapeIndex = st.Hit.ShapeIndex;
   }
   st.ClickCount = 1;
 }
@@ -102,7 +102,7 @@ void RedrawAndReset(CanvasSession& session) {
 
 }  // namespace
 
-void PressRotationCentre(CanvasSession& session, const Vertex& point) {
+void PressRotationCentre(CanvasSession& session, int, KeyMode, const Vertex& point) {
   if (session.State.ClickCount == 0) {
     ChooseCentreTarget(session);
   } else {
@@ -110,7 +110,7 @@ void PressRotationCentre(CanvasSession& session, const Vertex& point) {
   }
 }
 
-void PressRotate(CanvasSession& session) {
+void PressRotate(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   if (ShapeAtIndex(d, st.Hit.ShapeIndex) == nullptr) {
@@ -132,7 +132,7 @@ void PressRotate(CanvasSession& session) {
   RedrawAndReset(session);
 }
 
-void PressEdgePlacement(CanvasSession& session) {
+void PressEdgePlacement(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   // Without an edge nothing happens and the tool stays.

@@ -8,14 +8,14 @@ namespace vz {
 
 // Two clicks: the first chooses the shape, the fixed group or the temporary
 // group; the second the centre: a vertex, the origin, or none.
-void PressRotationCentre(CanvasSession& session, const Vertex& point);
+void PressRotationCentre(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // A shape without a centre turns in place; one with a centre leaves a new
 // linked rotation copy turned about it. A group's copies form a new group.
-void PressRotate(CanvasSession& session);
+void PressRotate(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // Turns the pressed shape, or its whole fixed group, about the left (lower)
 // end of the pressed edge until the edge lies flat (60) or upright (61).
-void PressEdgePlacement(CanvasSession& session);
+void PressEdgePlacement(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 }  // namespace vz

@@ -26,7 +26,7 @@ Vertex CutPoint(const CanvasSession& session, const Vertex& point) {
     return PointOnEdge(edge.From, edge.To, point);
   }
   Vertex free = point;
-  SetSnapState(free, 0);  // a grid node's snap state is no cut-point mark
+  SetSnapState(free, kGridNone);  // a grid node's snap state is no cut-point mark
   return free;
 }
 
@@ -35,8 +35,8 @@ void AddCutPoint(CanvasSession& session, const Vertex& point) {
   const Vertex cut = CutPoint(session, point);
   st.ClickCount = static_cast<std::int16_t>(st.ClickCount + 1);
   // A path left over from an abandoned cut is cut back to this one's length.
-  st.CutPath.resize(static_cast<size_t>(st.ClickCount));
-  st.CutPath.back() = cut;
+  st.Cut.CutPath.resize(static_cast<size_t>(st.ClickCount));
+  st.Cut.CutPath.back() = cut;
   st.DragStart = cut;
   st.DragLast = cut;
   st.DragMode = kDragPath;
@@ -71,7 +71,7 @@ void Divide(CanvasSession& session, int parts) {
 
 }  // namespace
 
-void PressScissorsTool(CanvasSession& session, int, int, const Vertex& point) {
+void PressScissorsTool(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const int parts = CutPartsForPress(session);
   if (parts == 0) {
     AddCutPoint(session, point);
@@ -86,7 +86,8 @@ void DoubleClickScissors(CanvasSession& session) {
   const Drawing before = d;
   const LinkRefresh refresh = session.Replay.Active ? LinkRefresh::kNone : LinkRefresh::kAll;
   // The pieces are stored, so they are cut at 100 % whatever the zoom.
-  CutAlongPath(d, st.CutPath, st.Hit.ShapeIndex, ViewMapping(UnzoomedView(session.View)), refresh);
+  CutAlongPath(d, st.Cut.CutPath, st.Hit.ShapeIndex, ViewMapping(UnzoomedView(session.View)),
+               refresh);
   if (d != before) FinishChange(session);
 }
 

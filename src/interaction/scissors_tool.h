@@ -9,7 +9,7 @@
 
 namespace vz {
 
-void PressScissorsTool(CanvasSession& session, int button, int shift, const Vertex& point);
+void PressScissorsTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 // The caller redraws and resets afterwards.
 void DoubleClickScissors(CanvasSession& session);

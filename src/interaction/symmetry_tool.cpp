@@ -6,7 +6,7 @@
 
 namespace vz {
 
-void PressSymmetry(CanvasSession& session) {
+void PressSymmetry(CanvasSession& session, int, KeyMode, const Vertex&) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const bool shapeHit = ShapeAtIndex(d, st.Hit.ShapeIndex) != nullptr;
@@ -15,7 +15,7 @@ void PressSymmetry(CanvasSession& session) {
       RefuseTarget(session, kChooseShapeMessage);
       return;
     }
-    st.FirstShapeIndex = st.Hit.ShapeIndex;
+    st.Pick.FirstShapeIndex = st.Hit.ShapeIndex;
     st.ClickCount = 1;
     return;
   }
@@ -23,11 +23,11 @@ void PressSymmetry(CanvasSession& session) {
   const bool axisHit = shapeHit && st.Hit.EdgeIndex > 0;
   if (st.TempGroupActive && axisHit) {
     MakeGroupMirrorImages(d, st.ActiveGroup, st.Hit.ShapeIndex, st.Hit.EdgeIndex);
-  } else if (!axisHit || ShapeAtIndex(d, st.FirstShapeIndex) == nullptr) {
+  } else if (!axisHit || ShapeAtIndex(d, st.Pick.FirstShapeIndex) == nullptr) {
     RefuseTarget(session, kChooseAxisMessage);
     return;
   } else {
-    MakeMirrorImage(d, st.FirstShapeIndex, st.Hit.ShapeIndex, st.Hit.EdgeIndex);
+    MakeMirrorImage(d, st.Pick.FirstShapeIndex, st.Hit.ShapeIndex, st.Hit.EdgeIndex);
   }
   FinishChange(session);
   RedrawCanvas(session);

@@ -7,6 +7,6 @@
 
 namespace vz {
 
-void PressSymmetry(CanvasSession& session);
+void PressSymmetry(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
 }  // namespace vz

@@ -50,7 +50,7 @@ void CommitText(CanvasSession& session, bool dragChanged) {
 
   // The box keeps these out as they are typed; a text set any other way is
   // made safe here, so the label and its text line always agree.
-  const bool naming = st.FirstShapeIndex > 0 && st.NamingVertex > 0;
+  const bool naming = st.Text.NamingShape > 0 && st.Text.NamingVertex > 0;
   TextLabel label;
   label.Text = WithoutSeparators(box.Text, naming);
   label.FontSize = RoundedSize(box.FontSize);
@@ -58,29 +58,29 @@ void CommitText(CanvasSession& session, bool dragChanged) {
   label.Top = box.Top;
   label.Left = box.Left;
 
-  if (st.Hit.LabelIndex > 0) st.EditLabelIndex = st.Hit.LabelIndex;
-  const int recordedIndex = st.EditLabelIndex;
+  if (st.Hit.LabelIndex > 0) st.Text.EditLabelIndex = st.Hit.LabelIndex;
+  const int recordedIndex = st.Text.EditLabelIndex;
 
   // The name editor took the name off its vertex when it opened, so writing
   // it back is always a change.
   bool changed = dragChanged;
   if (naming) {
-    if (Shape* shape = ShapeAtIndex(d, st.FirstShapeIndex)) {
-      if (st.NamingVertex < static_cast<int>(shape->Vertices.size())) {
-        Vertex& v = shape->Vertices[st.NamingVertex];
+    if (Shape* shape = ShapeAtIndex(d, st.Text.NamingShape)) {
+      if (st.Text.NamingVertex < static_cast<int>(shape->Vertices.size())) {
+        Vertex& v = shape->Vertices[st.Text.NamingVertex];
         v.Name = VertexNameText(label.Text, box.Left - v.X, box.Top - v.Y);
         v.Aux = label.FontSize;
         changed = true;
       }
     }
   } else if (!IsBlank(label.Text)) {
-    if (st.EditLabelIndex <= 0) {
+    if (st.Text.EditLabelIndex <= 0) {
       label.Color = static_cast<std::int32_t>(box.TextColor);
-      st.EditLabelIndex = static_cast<std::int16_t>(AddLabel(d, label));
-      changed = changed || st.EditLabelIndex > 0;
+      st.Text.EditLabelIndex = static_cast<std::int16_t>(AddLabel(d, label));
+      changed = changed || st.Text.EditLabelIndex > 0;
     } else {
-      const int index = std::min<int>(st.EditLabelIndex, d.LabelCount);
-      st.EditLabelIndex = static_cast<std::int16_t>(index);
+      const int index = std::min<int>(st.Text.EditLabelIndex, d.LabelCount);
+      st.Text.EditLabelIndex = static_cast<std::int16_t>(index);
       if (index >= 1 && index <= ItemCount(d.LabelCount, d.Labels)) {
         label.Id = d.Labels[index].Id;
         label.Color = d.Labels[index].Color;

@@ -30,8 +30,8 @@ bool MoveGroupWithLabel(CanvasSession& session, const Vertex& release) {
   const float dy = static_cast<float>(double(release.Y) - from.Y);
   if (dx == 0 && dy == 0) return false;
   int draggedId = -1;
-  if (st.EditLabelIndex >= 1 && st.EditLabelIndex <= ItemCount(d.LabelCount, d.Labels))
-    draggedId = d.Labels[st.EditLabelIndex].Id;
+  if (st.Text.EditLabelIndex >= 1 && st.Text.EditLabelIndex <= ItemCount(d.LabelCount, d.Labels))
+    draggedId = d.Labels[st.Text.EditLabelIndex].Id;
   PropagationContext& links = LinkPropagation(session);
   for (int m = 1; m <= members; ++m) {
     const int member = group.Members[m];
@@ -54,7 +54,7 @@ bool MoveGroupWithLabel(CanvasSession& session, const Vertex& release) {
 
 }  // namespace
 
-void PressTextTool(CanvasSession& session, const Vertex& point) {
+void PressTextTool(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   st.Tool = kToolNone;
   const int size = FontSizeForPress(session);
@@ -83,7 +83,7 @@ void PressTextTool(CanvasSession& session, const Vertex& point) {
   ResetCanvasState(st, session.Surface);
 }
 
-bool DragLabelBox(CanvasSession& session, int, int, const Vertex& point) {
+bool DragLabelBox(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   TextEditorBox& box = session.Editor;
   box.Left = static_cast<float>(double(box.Left) + (double(point.X) - st.DragLast.X));
@@ -93,12 +93,12 @@ bool DragLabelBox(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleaseLabelBox(CanvasSession& session, int, int, const Vertex& point) {
+void ReleaseLabelBox(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const bool groupMoved = MoveGroupWithLabel(session, point);
-  if (session.State.EditLabelIndex >= 1) CommitText(session, groupMoved);
+  if (session.State.Text.EditLabelIndex >= 1) CommitText(session, groupMoved);
 }
 
-bool DragNameBox(CanvasSession& session, int, int, const Vertex& point) {
+bool DragNameBox(CanvasSession& session, int, KeyMode, const Vertex& point) {
   const CanvasState& st = session.State;
   TextEditorBox& box = session.Editor;
   box.Left = static_cast<float>(double(st.Pivot.X) + (double(point.X) - st.DragLast.X));
@@ -107,7 +107,7 @@ bool DragNameBox(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleaseNameBox(CanvasSession& session, int, int, const Vertex&) {
+void ReleaseNameBox(CanvasSession& session, int, KeyMode, const Vertex&) {
   const CanvasState& st = session.State;
   TextEditorBox& box = session.Editor;
   bool moved = false;

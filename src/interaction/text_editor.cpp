@@ -19,7 +19,6 @@ namespace {
 constexpr float kNewNameDx = 0.4f;
 constexpr float kNewNameDy = 0.7f;
 constexpr int kNameSize = 10;
-constexpr Color kNameColor = 0x000000;
 
 // What the box's width allows beyond its text, by the key just handled.
 const char* const kSymbolAllowance = " ";
@@ -99,7 +98,7 @@ void FitWidthAfterKey(CanvasSession& session, int code) {
 }
 
 bool NamingVertex(const CanvasSession& session) {
-  return session.State.FirstShapeIndex > 0 && session.State.NamingVertex > 0;
+  return session.State.Text.NamingShape > 0 && session.State.Text.NamingVertex > 0;
 }
 
 // What was typed, with the separators of the log and of names made safe.
@@ -146,7 +145,7 @@ void OpenLabelEditor(CanvasSession& session, int label, bool takeFocus) {
   box.Left = l.Left;
   box.Top = l.Top;
   box.TextColor = l.Color;
-  session.State.EditLabelIndex = static_cast<std::int16_t>(label);
+  session.State.Text.EditLabelIndex = static_cast<std::int16_t>(label);
   ShowBox(session, l.Text, takeFocus);
 }
 
@@ -155,8 +154,8 @@ void OpenNameEditor(CanvasSession& session, int shape, int vertex) {
   if (st.SnapMarkerShown) ToggleSnapMarker(session);
   Shape* s = ShapeAtIndex(session.CurrentDrawing, shape);
   if (s == nullptr || vertex < 1 || vertex > PointCount(*s)) return;
-  st.FirstShapeIndex = static_cast<std::int16_t>(shape);
-  st.NamingVertex = static_cast<std::int16_t>(vertex);
+  st.Text.NamingShape = static_cast<std::int16_t>(shape);
+  st.Text.NamingVertex = static_cast<std::int16_t>(vertex);
   Vertex& v = s->Vertices[vertex];
 
   NameBox name{"", kNewNameDx, kNewNameDy};

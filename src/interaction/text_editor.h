@@ -1,7 +1,6 @@
 // The ways into the canvas text box and the keys typed in it. Labels and
 // vertex names are both written in the one box; what a commit writes back is
-// told by the canvas state (EditLabelIndex, or FirstShapeIndex with
-// NamingVertex). The commit itself is in text_commit.h.
+// told by the canvas state's TextTarget. The commit itself is in text_commit.h.
 #pragma once
 
 #include <string>

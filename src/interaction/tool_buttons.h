@@ -3,15 +3,14 @@
 #pragma once
 
 #include "interaction/canvas_session.h"
+#include "interaction/tool_choices.h"
 #include "interaction/tool_table.h"
 
 namespace vz {
 
-// Left click on tool button 0..32.
+// Left click on tool button 0..32: the lists close, a drag ends, and the
+// button's row chooses its tool (tool_choices.h).
 void SelectTool(CanvasSession& session, int button);
-
-// Button 14 with a temporary group: it becomes a fixed group.
-void FixTemporaryGroup(CanvasSession& session);
 
 // Right press on a tool button: its help text; the tool stays.
 void ShowToolHelp(CanvasSession& session, int button);

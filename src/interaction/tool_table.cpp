@@ -5,74 +5,132 @@
 
 #include <iterator>
 
+#include "interaction/construction_tools.h"
+#include "interaction/editing_handlers.h"
+#include "interaction/editing_tools.h"
+#include "interaction/lesson_measure_press.h"
+#include "interaction/measure_press.h"
+#include "interaction/rotation_tools.h"
+#include "interaction/scissors_tool.h"
+#include "interaction/symmetry_tool.h"
+#include "interaction/tool_choices.h"
+#include "interaction/transform_tools.h"
 #include "texts/help_keys.h"
 
 namespace vz {
 
 namespace {
 
-constexpr PaletteButton kNoButton{};
-constexpr int kNoHelp = -1;
-
-// Code, button (slot, grid row, grid column), tooltip, help text, picture.
+// A field a row leaves out keeps its default: no button, tip or help text;
+// a click makes the code the current tool; the canvas ignores presses.
+// clang-format off
 constexpr ToolRow kRows[] = {
     // The palette, Command10(0..32). Grid and clear choose no tool: their
     // buttons act at once.
-    {kToolNone, {0, 2, 1}, kGridTip, 0, ToolIcon::Grid},
-    {kToolUniformScale, {1, 2, 4}, kUniformScaleTip, 1, ToolIcon::UniformScale},
-    {kToolVerticalScale, {2, 3, 8}, kVerticalScaleTip, 2, ToolIcon::VerticalScale},
-    {kToolDelete, {3, 1, 2}, kDeleteTip, 3, ToolIcon::Delete},
-    {kToolFrame, {4, 2, 3}, kFrameTip, 4, ToolIcon::Frame},
-    {kToolHorizontalScale, {5, 3, 9}, kHorizontalScaleTip, 5, ToolIcon::HorizontalScale},
-    {kToolDesignate, {6, 2, 2}, kDesignateTip, 6, ToolIcon::Designate},
-    {kToolCopy, {7, 3, 2}, kCopyTip, 7, ToolIcon::Copy},
-    {kToolPolygon, {8, 1, 3}, kPolygonTip, 8, ToolIcon::Polygon},
-    {kToolScissors, {9, 3, 5}, kScissorsTip, 9, ToolIcon::Scissors},
-    {kToolNone, {10, 1, 1}, kClearTip, 10, ToolIcon::NewPattern},
-    {kToolModify, {11, 2, 5}, kModifyTip, 11, ToolIcon::Modify},
-    {kToolSymmetry, {12, 3, 4}, kSymmetryTip, 12, ToolIcon::Symmetry},
-    {kToolPolyline, {13, 1, 9}, kPolylineTip, 13, ToolIcon::Polyline},
-    {kToolUngroup, {14, 3, 3}, kGroupTip, 14, ToolIcon::Group},
-    {kToolRectangle, {15, 1, 4}, kRectangleTip, 15, ToolIcon::Rectangle},
-    {kToolCircle, {16, 1, 5}, kCircleTip, 16, ToolIcon::Circle},
-    {kToolRegularPolygon, {17, 1, 6}, kRegularPolygonTip, 17, ToolIcon::RegularPolygon},
-    {kToolVerticalShear, {18, 3, 6}, kVerticalShearTip, 30, ToolIcon::VerticalShear},
-    {kToolHorizontalShear, {19, 3, 7}, kHorizontalShearTip, 31, ToolIcon::HorizontalShear},
-    {kToolCuboid, {20, 1, 7}, kCuboidTip, 32, ToolIcon::Cuboid},
-    {kToolCylinder, {21, 1, 8}, kCylinderTip, 33, ToolIcon::Cylinder},
-    {kToolText, {22, 3, 1}, kTextTip, 34, ToolIcon::Text},
-    {kToolFlipUpsideDown, {23, 2, 8}, kFlipUpsideDownTip, 25, ToolIcon::FlipUpsideDown},
-    {kToolFlipLeftRight, {24, 2, 9}, kFlipLeftRightTip, 26, ToolIcon::FlipLeftRight},
-    {kToolToTop, {25, 2, 6}, kToTopTip, 27, ToolIcon::ToTop},
-    {kToolToBottom, {26, 2, 7}, kToBottomTip, 28, ToolIcon::ToBottom},
-    {kToolRotationCentre, {27, 1, 10}, kRotationCentreTip, 42, ToolIcon::RotationCentre},
-    {kToolRotate, {28, 2, 10}, kRotateTip, 43, ToolIcon::Rotate},
-    {kToolObliqueScale, {29, 3, 10}, kObliqueScaleTip, 44, ToolIcon::ObliqueScale},
-    {kToolEdgeHorizontal, {30, 1, 11}, kEdgeHorizontalTip, 45, ToolIcon::EdgeHorizontal},
-    {kToolEdgeVertical, {31, 2, 11}, kEdgeVerticalTip, 46, ToolIcon::EdgeVertical},
-    {kToolLock, {32, 3, 11}, kLockTip, 47, ToolIcon::Lock},
+    {.Code = kToolNone, .Button = {0, 2, 1}, .Tip = kGridTip, .Help = 0, .Icon = ToolIcon::Grid,
+     .Choose = CycleGrid},
+    {.Code = kToolUniformScale, .Button = {1, 2, 4}, .Tip = kUniformScaleTip, .Help = 1,
+     .Icon = ToolIcon::UniformScale, .Press = PressScaleOrShear,
+     .Drags = {kDragUniformScale, kDragGroupUniformScale}},
+    {.Code = kToolVerticalScale, .Button = {2, 3, 8}, .Tip = kVerticalScaleTip, .Help = 2,
+     .Icon = ToolIcon::VerticalScale, .Press = PressScaleOrShear,
+     .Drags = {kDragVerticalScale, kDragGroupVerticalScale}},
+    {.Code = kToolDelete, .Button = {3, 1, 2}, .Tip = kDeleteTip, .Help = 3,
+     .Icon = ToolIcon::Delete, .Press = PressDeleteTool},
+    {.Code = kToolFrame, .Button = {4, 2, 3}, .Tip = kFrameTip, .Help = 4, .Icon = ToolIcon::Frame,
+     .Choose = ChooseFrame, .Press = StartRubberBand},
+    {.Code = kToolHorizontalScale, .Button = {5, 3, 9}, .Tip = kHorizontalScaleTip, .Help = 5,
+     .Icon = ToolIcon::HorizontalScale, .Press = PressScaleOrShear,
+     .Drags = {kDragHorizontalScale, kDragGroupHorizontalScale}},
+    {.Code = kToolDesignate, .Button = {6, 2, 2}, .Tip = kDesignateTip, .Help = 6,
+     .Icon = ToolIcon::Designate, .Choose = ChooseDesignate, .Press = PressDesignateTool},
+    {.Code = kToolCopy, .Button = {7, 3, 2}, .Tip = kCopyTip, .Help = 7, .Icon = ToolIcon::Copy,
+     .Press = PressCopyTool},
+    {.Code = kToolPolygon, .Button = {8, 1, 3}, .Tip = kPolygonTip, .Help = 8,
+     .Icon = ToolIcon::Polygon, .Choose = ChooseNewPath, .Press = PressPathTool},
+    {.Code = kToolScissors, .Button = {9, 3, 5}, .Tip = kScissorsTip, .Help = 9,
+     .Icon = ToolIcon::Scissors, .Choose = ChooseScissors, .Press = PressScissorsTool,
+     .PressValue = RecordedValue::CutRow},
+    {.Code = kToolNone, .Button = {10, 1, 1}, .Tip = kClearTip, .Help = 10,
+     .Icon = ToolIcon::NewPattern, .Choose = ChooseNewPattern},
+    {.Code = kToolModify, .Button = {11, 2, 5}, .Tip = kModifyTip, .Help = 11,
+     .Icon = ToolIcon::Modify, .Choose = ChooseModify, .Press = PressModifyTool},
+    {.Code = kToolSymmetry, .Button = {12, 3, 4}, .Tip = kSymmetryTip, .Help = 12,
+     .Icon = ToolIcon::Symmetry, .Choose = ChooseTwoClickTool, .Press = PressSymmetry},
+    {.Code = kToolPolyline, .Button = {13, 1, 9}, .Tip = kPolylineTip, .Help = 13,
+     .Icon = ToolIcon::Polyline, .Choose = ChoosePolyline, .Press = PressPathTool},
+    {.Code = kToolUngroup, .Button = {14, 3, 3}, .Tip = kGroupTip, .Help = 14,
+     .Icon = ToolIcon::Group, .Choose = ChooseGroupButton, .Press = PressUngroupTool},
+    {.Code = kToolRectangle, .Button = {15, 1, 4}, .Tip = kRectangleTip, .Help = 15,
+     .Icon = ToolIcon::Rectangle, .Choose = ChooseWithSolidLine, .Press = StartRubberBand,
+     .Figure = RectangleBand},
+    {.Code = kToolCircle, .Button = {16, 1, 5}, .Tip = kCircleTip, .Help = 16,
+     .Icon = ToolIcon::Circle, .Choose = ChooseWithSolidLine, .Press = StartRubberBand,
+     .Figure = CircleBand},
+    {.Code = kToolRegularPolygon, .Button = {17, 1, 6}, .Tip = kRegularPolygonTip, .Help = 17,
+     .Icon = ToolIcon::RegularPolygon, .Choose = ChooseRegularPolygon, .Press = StartRubberBand,
+     .PressValue = RecordedValue::Sides, .ReleaseValue = RecordedValue::Sides,
+     .Figure = RegularPolygonBand},
+    {.Code = kToolVerticalShear, .Button = {18, 3, 6}, .Tip = kVerticalShearTip, .Help = 30,
+     .Icon = ToolIcon::VerticalShear, .Press = PressScaleOrShear,
+     .Drags = {kDragVerticalShear, kDragGroupVerticalShear}},
+    {.Code = kToolHorizontalShear, .Button = {19, 3, 7}, .Tip = kHorizontalShearTip, .Help = 31,
+     .Icon = ToolIcon::HorizontalShear, .Press = PressScaleOrShear,
+     .Drags = {kDragHorizontalShear, kDragGroupHorizontalShear}},
+    {.Code = kToolCuboid, .Button = {20, 1, 7}, .Tip = kCuboidTip, .Help = 32,
+     .Icon = ToolIcon::Cuboid, .Press = StartRubberBand,
+     .Figure = CuboidBand},
+    {.Code = kToolCylinder, .Button = {21, 1, 8}, .Tip = kCylinderTip, .Help = 33,
+     .Icon = ToolIcon::Cylinder, .Press = StartRubberBand,
+     .Figure = CylinderBand},
+    {.Code = kToolText, .Button = {22, 3, 1}, .Tip = kTextTip, .Help = 34, .Icon = ToolIcon::Text,
+     .Choose = ChooseText, .Press = PressTextTool, .PressValue = RecordedValue::FontSize},
+    {.Code = kToolFlipUpsideDown, .Button = {23, 2, 8}, .Tip = kFlipUpsideDownTip, .Help = 25,
+     .Icon = ToolIcon::FlipUpsideDown, .Press = PressFlipTool},
+    {.Code = kToolFlipLeftRight, .Button = {24, 2, 9}, .Tip = kFlipLeftRightTip, .Help = 26,
+     .Icon = ToolIcon::FlipLeftRight, .Press = PressFlipTool},
+    {.Code = kToolToTop, .Button = {25, 2, 6}, .Tip = kToTopTip, .Help = 27,
+     .Icon = ToolIcon::ToTop, .Press = PressRestackTool},
+    {.Code = kToolToBottom, .Button = {26, 2, 7}, .Tip = kToBottomTip, .Help = 28,
+     .Icon = ToolIcon::ToBottom, .Press = PressRestackTool},
+    {.Code = kToolRotationCentre, .Button = {27, 1, 10}, .Tip = kRotationCentreTip, .Help = 42,
+     .Icon = ToolIcon::RotationCentre, .Choose = ChooseTwoClickTool, .Press = PressRotationCentre},
+    {.Code = kToolRotate, .Button = {28, 2, 10}, .Tip = kRotateTip, .Help = 43,
+     .Icon = ToolIcon::Rotate, .Choose = ChooseRotate, .Press = PressRotate,
+     .PressValue = RecordedValue::AngleRow},
+    {.Code = kToolObliqueScale, .Button = {29, 3, 10}, .Tip = kObliqueScaleTip, .Help = 44,
+     .Icon = ToolIcon::ObliqueScale, .Press = PressScaleOrShear,
+     .Drags = {kDragObliqueScale, kDragGroupObliqueScale}},
+    {.Code = kToolEdgeHorizontal, .Button = {30, 1, 11}, .Tip = kEdgeHorizontalTip, .Help = 45,
+     .Icon = ToolIcon::EdgeHorizontal, .Press = PressEdgePlacement},
+    {.Code = kToolEdgeVertical, .Button = {31, 2, 11}, .Tip = kEdgeVerticalTip, .Help = 46,
+     .Icon = ToolIcon::EdgeVertical, .Press = PressEdgePlacement},
+    {.Code = kToolLock, .Button = {32, 3, 11}, .Tip = kLockTip, .Help = 47, .Icon = ToolIcon::Lock,
+     .Press = PressLockTool},
     // Tools no palette button chooses: the default pointer, the colour and
     // style palettes, the colour-pick button, the Measure menu, and the
     // polyline button while the symmetry tool waits (the canvas ignores it).
     // The lesson measurements (56..58) explain themselves with their help
     // text when chosen.
-    {kToolNone, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolPaint, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolFillStyle, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolPickColor, kNoButton, kNoString, kColourPickButtonHelp, ToolIcon::None},
-    {kToolLineStyle, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasureSegment, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasurePerimeter, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasureArea, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasureAngle, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasureCurve, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasureCircle, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolMeasurePiecesArea, kNoButton, kNoString, kPiecesAreaHelp, ToolIcon::None},
-    {kToolMeasureAngleSum, kNoButton, kNoString, kAngleSumHelp, ToolIcon::None},
-    {kToolMeasureShare, kNoButton, kNoString, kShareHelp, ToolIcon::None},
-    {kToolEraseMeasurement, kNoButton, kNoString, kNoHelp, ToolIcon::None},
-    {kToolInert, kNoButton, kNoString, kNoHelp, ToolIcon::None},
+    {.Code = kToolNone, .Press = PressDefaultPointer},
+    {.Code = kToolPaint, .Press = PressPaintTool},
+    {.Code = kToolFillStyle, .Press = PressFillStyleTool},
+    {.Code = kToolPickColor, .Help = kColourPickButtonHelp, .Press = PressPickColorTool},
+    {.Code = kToolLineStyle, .Press = PressLineStyleTool, .PressValue = RecordedValue::LineWidth},
+    {.Code = kToolMeasureSegment, .Press = PressMeasureTool},
+    {.Code = kToolMeasurePerimeter, .Press = PressMeasureTool},
+    {.Code = kToolMeasureArea, .Press = PressMeasureTool},
+    {.Code = kToolMeasureAngle, .Press = PressMeasureTool},
+    {.Code = kToolMeasureCurve, .Press = PressMeasureTool},
+    {.Code = kToolMeasureCircle, .Press = PressMeasureTool},
+    {.Code = kToolMeasurePiecesArea, .Help = kPiecesAreaHelp, .Press = PressPiecesAreaTool},
+    {.Code = kToolMeasureAngleSum, .Help = kAngleSumHelp, .Press = PressAngleSumTool},
+    {.Code = kToolMeasureShare, .Help = kShareHelp, .Press = PressShareTool,
+     .PressValue = RecordedValue::ShareClick},
+    {.Code = kToolEraseMeasurement},
+    {.Code = kToolInert},
 };
+// clang-format on
 
 constexpr bool SlotsInOrder() {
   for (int slot = 0; slot < kToolButtonCount; ++slot)

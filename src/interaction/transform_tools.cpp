@@ -16,6 +16,7 @@
 #include "interaction/rotation_tools.h"
 #include "interaction/symmetry_tool.h"
 #include "interaction/tool_endings.h"
+#include "interaction/tool_table.h"
 #include "model/picture_placement.h"
 #include "render/renderer.h"
 #include "render/xor_outline.h"
@@ -30,29 +31,8 @@ constexpr float kShearPixels = 3;
 constexpr int kLargestPictureScale = 32767;
 constexpr std::int16_t kPictureScaleOne = 1000;
 
-struct DragModes {
-  ToolCode Tool;
-  DragModeCode Shape;
-  DragModeCode Group;
-};
-
-constexpr DragModes kDragModes[] = {
-    {kToolObliqueScale, kDragObliqueScale, kDragGroupObliqueScale},
-    {kToolUniformScale, kDragUniformScale, kDragGroupUniformScale},
-    {kToolVerticalScale, kDragVerticalScale, kDragGroupVerticalScale},
-    {kToolHorizontalScale, kDragHorizontalScale, kDragGroupHorizontalScale},
-    {kToolVerticalShear, kDragVerticalShear, kDragGroupVerticalShear},
-    {kToolHorizontalShear, kDragHorizontalShear, kDragGroupHorizontalShear},
-};
-
-const DragModes* DragModesOf(ToolCode tool) {
-  for (const DragModes& row : kDragModes)
-    if (row.Tool == tool) return &row;
-  return nullptr;
-}
-
 // Alt and the mouse buttons do not choose a variant.
-int KeyModeOf(int shift) { return shift & kShiftCtrlKey; }
+int KeyModeOf(KeyMode keys) { return keys & kShiftCtrlKey; }
 
 void XorShape(CanvasSession& session, const Shape& shape) {
   if (session.Surface != nullptr) XorOutline(*session.Surface, shape, session.XorColor);
@@ -72,10 +52,10 @@ void StartXorPreview(CanvasSession& session) {
 
 // The start copy o transformed as the current move asks: the drag mode and
 // the press records decide which transformation, the key mode its variant.
-Shape Transformed(const CanvasSession& session, const Shape& o, const ShearFrame& frame, int shift,
-                  const Vertex& pointer) {
+Shape Transformed(const CanvasSession& session, const Shape& o, const ShearFrame& frame,
+                  KeyMode keys, const Vertex& pointer) {
   const CanvasState& st = session.State;
-  const int mode = KeyModeOf(shift);
+  const int mode = KeyModeOf(keys);
   const float shearOffset = PixelsToUnits(ToleranceView(session), kShearPixels);
   switch (st.DragMode) {
     case kDragUniformScale:
@@ -126,11 +106,11 @@ void StartShapeDrag(CanvasSession& session, DragModeCode mode, const Vertex& poi
     RefuseTarget(session, kLockedMessage);
     return;
   }
-  st.ShapeAtPress = shape;
+  st.Drag.ShapeAtPress = shape;
   if (session.Surface != nullptr) DrawShape(*session.Surface, shape, kPickedShapeFill);
   StartXorPreview(session);
   st.DragStart = st.PressPoint;
-  st.WorkShape = st.ShapeAtPress;
+  st.WorkShape = st.Drag.ShapeAtPress;
   const bool oblique = mode == kDragObliqueScale;
   st.Pivot = ScalePivot(shape, oblique ? ScaleTool::kOblique : ScaleTool::kUniform);
   if (oblique) st.StartAngle = DirAngle(st.Pivot, point);
@@ -146,45 +126,49 @@ void StartPictureScale(CanvasSession& session) {
   // fitted size.
   if (thousandths <= 0) thousandths = kPictureScaleOne;
   st.DragStart = st.PressPoint;
-  st.PictureScaleAtPress = thousandths / 100.0f;
+  st.Picture.PictureScaleAtPress = thousandths / 100.0f;
   st.DragMode = kDragPictureScale;
   st.Tool = kToolNone;
 }
 
-void PressScaleOrShear(CanvasSession& session, const Vertex& point) {
+}  // namespace
+
+void PressScaleOrShear(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
-  const DragModes* modes = DragModesOf(st.Tool);
-  if (modes == nullptr) return;
+  const ToolRow* row = RowOfTool(st.Tool);
+  if (row == nullptr || row->Drags.Shape == kDragNone) return;
   if (st.TempGroupActive) {
-    StartGroupDrag(session, modes->Group, point);
+    StartGroupDrag(session, row->Drags.Group, point);
   } else if (ShapeAtIndex(session.CurrentDrawing, st.Hit.ShapeIndex) != nullptr) {
-    StartShapeDrag(session, modes->Shape, point);
+    StartShapeDrag(session, row->Drags.Shape, point);
   } else if (st.Tool == kToolUniformScale && st.Hit.OnPicture == 1) {
     StartPictureScale(session);
   }
   // Anything else: nothing happens and the tool stays.
 }
 
-bool DragShape(CanvasSession& session, int shift, const Vertex& point) {
+namespace {
+
+bool DragShape(CanvasSession& session, KeyMode keys, const Vertex& point) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const int index = st.Hit.ShapeIndex;
-  if (ShapeAtIndex(d, index) == nullptr || st.ShapeAtPress.Vertices.empty()) return true;
-  ShearFrame frame = ShapeShearFrame(st.ShapeAtPress);
+  if (ShapeAtIndex(d, index) == nullptr || st.Drag.ShapeAtPress.Vertices.empty()) return true;
+  ShearFrame frame = ShapeShearFrame(st.Drag.ShapeAtPress);
   // With Shift a shear keeps the far side of the whole group fixed.
   if (st.Hit.GroupIndex > 0 && st.Hit.GroupIndex <= ItemCount(d.GroupCount, d.Groups))
     frame = GroupShearFrame(d, d.Groups[st.Hit.GroupIndex], st.Pivot);
   frame.Pivot = st.Pivot;
 
   EraseShape(session, st.WorkShape);
-  st.WorkShape = Transformed(session, st.ShapeAtPress, frame, shift, point);
+  st.WorkShape = Transformed(session, st.Drag.ShapeAtPress, frame, keys, point);
   d.Shapes[index] = st.WorkShape;
   XorShape(session, st.WorkShape);
   FollowLinks(session, index);
   return true;
 }
 
-bool DragGroup(CanvasSession& session, int shift, const Vertex& point) {
+bool DragGroup(CanvasSession& session, KeyMode keys, const Vertex& point) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const Drawing& start = st.GroupAtStart;
@@ -200,7 +184,7 @@ bool DragGroup(CanvasSession& session, int shift, const Vertex& point) {
     const int index = FindShape(d, member);
     if (index == 0 || o.Vertices.empty()) continue;
     EraseShape(session, d.Shapes[index]);
-    d.Shapes[index] = Transformed(session, o, frame, shift, point);
+    d.Shapes[index] = Transformed(session, o, frame, keys, point);
     XorShape(session, d.Shapes[index]);
     // A shape linked to two members (a mirror image whose source and axis
     // are both in the group) must see the second one moved too.
@@ -212,57 +196,36 @@ bool DragGroup(CanvasSession& session, int shift, const Vertex& point) {
 
 }  // namespace
 
-void PressTransformTool(CanvasSession& session, int, int, const Vertex& point) {
-  switch (session.State.Tool) {
-    case kToolRotationCentre:
-      PressRotationCentre(session, point);
-      break;
-    case kToolRotate:
-      PressRotate(session);
-      break;
-    case kToolSymmetry:
-      PressSymmetry(session);
-      break;
-    case kToolEdgeHorizontal:
-    case kToolEdgeVertical:
-      PressEdgePlacement(session);
-      break;
-    default:
-      PressScaleOrShear(session, point);
-      break;
-  }
+bool DragShapeShear(CanvasSession& session, int, KeyMode keys, const Vertex& point) {
+  return DragShape(session, keys, point);
 }
 
-bool DragShapeShear(CanvasSession& session, int, int shift, const Vertex& point) {
-  return DragShape(session, shift, point);
+bool DragShapeScale(CanvasSession& session, int, KeyMode keys, const Vertex& point) {
+  return DragShape(session, keys, point);
 }
 
-bool DragShapeScale(CanvasSession& session, int, int shift, const Vertex& point) {
-  return DragShape(session, shift, point);
+bool DragGroupShear(CanvasSession& session, int, KeyMode keys, const Vertex& point) {
+  return DragGroup(session, keys, point);
 }
 
-bool DragGroupShear(CanvasSession& session, int, int shift, const Vertex& point) {
-  return DragGroup(session, shift, point);
+bool DragGroupScale(CanvasSession& session, int, KeyMode keys, const Vertex& point) {
+  return DragGroup(session, keys, point);
 }
 
-bool DragGroupScale(CanvasSession& session, int, int shift, const Vertex& point) {
-  return DragGroup(session, shift, point);
-}
-
-void ReleaseGroupTransform(CanvasSession& session, int, int, const Vertex&) {
+void ReleaseGroupTransform(CanvasSession& session, int, KeyMode, const Vertex&) {
   FinishDrag(session);
   RedrawCanvas(session);
   ResetCanvasState(session.State, session.Surface);
 }
 
-bool DragPictureScale(CanvasSession& session, int, int, const Vertex& point) {
+bool DragPictureScale(CanvasSession& session, int, KeyMode, const Vertex& point) {
   CanvasState& st = session.State;
   Segment& picture = session.PicturePlacement;
   if (st.PictureFrameShown) TogglePictureFrame(session);
   const Vertex corner = MakePoint(picture.From.X, picture.From.Y);
   const double reach = Distance(corner, st.DragStart);
   if (reach > 0) {
-    const double scaled = 100.0 * st.PictureScaleAtPress * Distance(corner, point) / reach;
+    const double scaled = 100.0 * st.Picture.PictureScaleAtPress * Distance(corner, point) / reach;
     // Dragged onto the corner the picture keeps a sliver to grab again; far
     // away it stops at the largest scale the field holds.
     const double thousandths =
@@ -273,10 +236,10 @@ bool DragPictureScale(CanvasSession& session, int, int, const Vertex& point) {
   return true;
 }
 
-void ReleasePictureScale(CanvasSession& session, int, int, const Vertex&) {
+void ReleasePictureScale(CanvasSession& session, int, KeyMode, const Vertex&) {
   // The scale is saved with the pattern, so a new one is a change to ask
   // about at the exit; the undo history keeps drawings only.
-  const double atPress = std::nearbyint(100.0 * session.State.PictureScaleAtPress);
+  const double atPress = std::nearbyint(100.0 * session.State.Picture.PictureScaleAtPress);
   if (PictureScaleThousandths(session.PicturePlacement) != atPress) session.Modified = true;
   PlacePicture(session);
 }

@@ -13,6 +13,10 @@ using Color = std::int32_t;
 
 inline constexpr Color kWhite = 0xFFFFFF;
 
+// The black of vertex names, as drawn and as typed in the name editor, and
+// of the fraction labels a division writes: it reads on every shade.
+inline constexpr Color kNameColor = 0x000000;
+
 // The palette's colour at start-up: what new figures are drawn in until the
 // child picks another.
 inline constexpr Color kStartColor = 0xFFAA00;

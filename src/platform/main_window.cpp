@@ -197,7 +197,7 @@ void MainWindow::ApplyStartupDefaults() {
   session_.BlankDrawing = MakeBlankDrawing();
   StartSession(session_);
   session_.Language = settings_.Language;
-  session_.Grid.GridMode = 0;
+  session_.Grid.GridMode = kGridNone;
   view_.SetListRows(Control::List1, session_.Lists.Sides.Rows);
   view_.SetListRows(Control::List2, session_.Lists.Sizes.Rows);
   session_.MeasureTableShown = false;

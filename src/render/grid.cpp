@@ -59,7 +59,7 @@ void DrawPolar(DrawingSurface& surface, const CanvasView& view) {
 
 void NextGridMode(BackgroundGrid& grid) {
   grid.GridMode = static_cast<std::int16_t>((grid.GridMode + 1) % 3);
-  if (grid.GridMode == 1) grid.GridColour = kGridGreen;
+  if (grid.GridMode == kGridCartesian) grid.GridColour = kGridGreen;
 }
 
 int PolarRingCount(const CanvasView& view) {
@@ -72,10 +72,10 @@ int PolarRingCount(const CanvasView& view) {
 void DrawGrid(DrawingSurface& surface, const CanvasView& view, const BackgroundGrid& grid,
               PointerReadout& readout) {
   switch (grid.GridMode) {
-    case 1:
+    case kGridCartesian:
       DrawCartesian(surface, view, grid.GridColour);
       break;
-    case 2:
+    case kGridPolar:
       DrawPolar(surface, view);
       break;
     default:
@@ -90,7 +90,7 @@ PointerReadout UpdatePointerReadout(const BackgroundGrid& grid, float x, float y
   // The read-outs share the measurement table's number format, so a value
   // reads the same under the canvas as in a row.
   const std::string format(precision);
-  if (grid.GridMode == 2) {
+  if (grid.GridMode == kGridPolar) {
     const double r = std::sqrt(double(x) * x + double(y) * y);
     const double degrees = AngleOf2Vec(Vector2{8, 0}, Vector2{x, y}) * 180 / kPi;
     return {"R=" + FormatMeasure(r, format), "A=" + FormatMeasure(degrees, format)};

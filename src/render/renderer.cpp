@@ -155,7 +155,7 @@ void DrawShape(DrawingSurface& surface, const Shape& shape, Color fillColour) {
       surface.SetFillStyle(kFillNone);
       surface.DrawEllipse(v.X, v.Y, 0.1f, kVertexMarkColor, 1);
     }
-    DrawVertexName(surface, v, 0);
+    DrawVertexName(surface, v, kNameColor);
   }
 
   saved.Restore(surface);

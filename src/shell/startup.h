@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/drawing.h"
+#include "render/grid.h"
 #include "shell/settings_file.h"
 #include "texts/host.h"
 
@@ -28,7 +29,7 @@ struct StartupDefaults {
   Color CurrentColor = kStartColor;
   Color CanvasPenColor = kStartPenColor;
   Color XorPenColor = kXorPenColor;
-  int GridMode = 0;
+  int GridMode = kGridNone;
   double StepDelaySeconds = 0.1;
 };
 

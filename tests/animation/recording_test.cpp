@@ -61,7 +61,7 @@ TEST_F(RecordingTest, TextCommitKeepsTheBlanksOfItsLine) {
 
   // Negative places and an edited label's own colour and index.
   session.Editor = TextEditorBox{true, "a,b", 9.6f, -1.25f, .5f, 1, 1, 0x00FF00, true};
-  session.State.EditLabelIndex = 1;
+  session.State.Text.EditLabelIndex = 1;
   CommitText(session);
   EXPECT_TRUE(session.ActionLog.ends_with("T, 10*-1.25* .5* 255*a,b* 1*;")) << session.ActionLog;
   EXPECT_EQ(drawing().LabelCount, 1);

@@ -135,7 +135,7 @@ TEST_F(ScissorsTest, FreeCutAlongClickedPointsSplitsEveryShapeItCrosses) {
   EXPECT_EQ(session.UndoHistory.HistoryPos, steps + 1);
   EXPECT_TRUE(session.Modified);
   EXPECT_EQ(state().Tool, kToolNone);
-  EXPECT_TRUE(state().CutPath.empty());
+  EXPECT_TRUE(state().Cut.CutPath.empty());
 }
 
 TEST_F(ScissorsTest, HeldButtonLaysFreeHandPointsAlongTheWay) {
@@ -145,7 +145,7 @@ TEST_F(ScissorsTest, HeldButtonLaysFreeHandPointsAlongTheWay) {
   // A curve drawn with the button held: an arc bulging up through the box.
   for (float x = -3; x <= 3.01f; x += 0.05f) Move(x, 1.5f - x * x / 6, 1);
   Release(3, 0);
-  EXPECT_GT(state().CutPath.size(), 20u);
+  EXPECT_GT(state().Cut.CutPath.size(), 20u);
   OnDoubleClick(session);
 
   ASSERT_EQ(drawing().ShapeCount, 2);

@@ -170,7 +170,7 @@ TEST_F(TextEditorTest, VertexNames) {
   EXPECT_FLOAT_EQ(box().FontSize, 10);
   EXPECT_FLOAT_EQ(box().Left, 4.4f);
   EXPECT_FLOAT_EQ(box().Top, 3.7f);
-  EXPECT_EQ(state().NamingVertex, 3);
+  EXPECT_EQ(state().Text.NamingVertex, 3);
   EditorKey(session, kEditorEnter);
   // Even an empty name stores its offsets, and so has a box to grab.
   const Vertex& v = shape(box1).Vertices[3];

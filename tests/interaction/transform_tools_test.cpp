@@ -66,7 +66,7 @@ TEST_F(ShapeDragTest, EveryMoveRecomputesFromTheShapeAtThePress) {
     SelectTool(session, c.Button);
     Press(c.From.first, c.From.second);
     EXPECT_EQ(state().DragMode, c.Mode);
-    EXPECT_EQ(PointsOf(state().ShapeAtPress), kBox);
+    EXPECT_EQ(PointsOf(state().Drag.ShapeAtPress), kBox);
 
     // Back and forth: the drawing always shows the start copy transformed
     // by the whole way from the press point, never a sum of steps.
