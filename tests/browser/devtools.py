@@ -108,24 +108,28 @@ class Browser:
         message, self._buffer = self._buffer.split(b"\0", 1)
         return json.loads(message)
 
-    def wait_event(self, method, timeout=30.0, where=lambda params: True):
+    def wait_event(self, method, timeout=30.0, where=lambda params: True, session=None):
         deadline = time.monotonic() + timeout
         while True:
             for i, event in enumerate(self._events):
+                if session and event.get("sessionId") != session:
+                    continue
                 if event.get("method") == method and where(event.get("params", {})):
                     return self._events.pop(i)["params"]
             self._events.append(self._read(deadline))
 
-    def events(self, method):
-        """Takes the events of one kind received so far."""
-        taken = [e for e in self._events if e.get("method") == method]
-        self._events = [e for e in self._events if e.get("method") != method]
+    def events(self, method, session=None):
+        """Takes the events of one kind (of one page) received so far."""
+        def wanted(e):
+            return e.get("method") == method and (not session or e.get("sessionId") == session)
+        taken = [e for e in self._events if wanted(e)]
+        self._events = [e for e in self._events if not wanted(e)]
         return [e.get("params", {}) for e in taken]
 
     def new_page(self, url="about:blank", width=None, height=None):
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        page = Page(self, session)
+        page = Page(self, session, target)
         for domain in ("Page", "Runtime"):
             self.send(f"{domain}.enable", session=session)
         if width and height:
@@ -167,17 +171,17 @@ class Browser:
 class Page:
     MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}
 
-    def __init__(self, browser, session):
+    def __init__(self, browser, session, target):
         self.browser = browser
         self.session = session
+        self.target = target
 
     def send(self, method, params=None, timeout=30.0):
         return self.browser.send(method, params, session=self.session, timeout=timeout)
 
     def goto(self, url, timeout=30.0):
         self.send("Page.navigate", {"url": url})
-        self.browser.wait_event("Page.loadEventFired", timeout,
-                                where=lambda p: True)
+        self.browser.wait_event("Page.loadEventFired", timeout, session=self.session)
 
     def evaluate(self, expression, timeout=60.0):
         """The value of a JavaScript expression (a promise is awaited);
@@ -197,8 +201,8 @@ class Page:
     def errors(self):
         """Uncaught exceptions and console errors of the page so far."""
         found = [e["exceptionDetails"].get("exception", {}).get("description", e["exceptionDetails"].get("text"))
-                 for e in self.browser.events("Runtime.exceptionThrown")]
-        for call in self.browser.events("Runtime.consoleAPICalled"):
+                 for e in self.browser.events("Runtime.exceptionThrown", self.session)]
+        for call in self.browser.events("Runtime.consoleAPICalled", self.session):
             if call.get("type") == "error":
                 found.append(" ".join(str(a.get("value", a.get("description", ""))) for a in call.get("args", [])))
         return found
@@ -243,6 +247,9 @@ class Page:
             params["text"] = text
         self.send("Input.dispatchKeyEvent", {"type": "keyDown", **params})
         self.send("Input.dispatchKeyEvent", {"type": "keyUp", **{k: v for k, v in params.items() if k != "text"}})
+
+    def close(self):
+        self.browser.send("Target.closeTarget", {"targetId": self.target})
 
     def screenshot_png(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])
