@@ -36,6 +36,12 @@ function(vzkit_test_program name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VZKIT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  # The tests' own code, table-driven GoogleTest cases, compiles in about
+  # half the time at -O1 with line tables only, and runs as fast; the
+  # program's libraries they test keep the build type's optimisation.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${name} PRIVATE -O1 -g1)
+  endif()
   vzkit_warnings(${name})
   # Separate properties: the discovered tests would split a list value.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
