@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; then builds the tests again with
+# Sets up, builds and runs every test (the desktop's and the browser
+# edition's); then builds the tests again with
 # AddressSanitizer and UndefinedBehaviorSanitizer in ./build-asan (no
 # benchmarks) and runs them there too, so a memory fault or undefined
 # behaviour fails the run. Both runs replay the fuzz inputs in fuzz/. Tests of
@@ -7,6 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+# The browser edition (into build-web/site, its engine tests under node)
+# before the desktop's tests: the browser tests among them drive that site in
+# headless Chromium and compare it with the desktop's command line.
+bash scripts/build-web.sh
 (cd build && ctest --output-on-failure --timeout 600 -j"$(nproc)")
 
 # -O1 with line tables only: about a third less compile time than the

@@ -1,18 +1,45 @@
-// `vzkit export-course FILE.vzc -o DIR [--size WxH] [--script simplified|traditional]`:
+// `vzkit export-course FILE.vzc -o DIR [--size WxH] [--script simplified|traditional] [--live]`:
 // the courseware as a web page, DIR/index.html (see course_export.h), its
 // pages framed as `render` frames a pattern and its texts in the script of
-// the settings.
+// the settings; with --live, as a live lesson (course_live_export.h).
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
 #include "app/command_line.h"
 #include "app/course_export.h"
+#include "app/course_live_export.h"
 #include "app/framing.h"
 #include "app/render_setup.h"
 #include "document/file_names.h"
 #include "model/file_io.h"
 
 namespace vz::app {
+
+namespace {
+
+int ExportLiveLesson(const std::string& path, const Course& course, Script script,
+                     const std::string& folder, std::ostream& err) {
+  std::error_code error;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+  const std::string site = FindWebSite(WebSiteCandidates(program, std::getenv("VZKIT_WEB_SITE")));
+  if (site.empty()) {
+    err << "vzkit export-course: --live needs the browser edition, which is not installed "
+           "(bash scripts/build-web.sh builds it into build-web/site; VZKIT_WEB_SITE may name it)\n";
+    return 1;
+  }
+  const LessonFiles lesson = CollectLessonFiles(path, course);
+  for (const std::string& problem : lesson.Problems) err << "vzkit export-course: " << problem << "\n";
+  if (const Status written = WriteLiveLesson(site, lesson, script, folder); !written.Ok()) {
+    err << "vzkit export-course: " << written.Error() << "\n";
+    return 1;
+  }
+  // As without --live: the lesson is written, and the exit code says that
+  // something is missing.
+  return lesson.Problems.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
   const CommandSpec& command = *FindCommand("export-course");
@@ -60,6 +87,8 @@ int RunExportCourse(const Args& args, std::ostream&, std::ostream& err) {
     err << "vzkit export-course: cannot create folder " << folder << "\n";
     return 1;
   }
+
+  if (parsed.Has("--live")) return ExportLiveLesson(path, *course, script, folder, err);
 
   EnsureGuiApplication();
   // Pages lie beside the courseware, wherever it was moved.

@@ -118,7 +118,10 @@ const std::vector<CommandSpec>& Commands() {
        {{"-o", "DIR", "the folder for index.html (made when missing)"},
         kFramedSize,
         {"--script", "simplified|traditional",
-         "the script of the page's texts (default: the one of the settings)"}},
+         "the script of the page's texts (default: the one of the settings)"},
+        {"--live", nullptr,
+         "writes a live lesson instead: the browser edition, the courseware and its pages, "
+         "which open in the page to be drawn on; it also works opened from a folder"}},
        RunExportCourse},
   };
   return commands;

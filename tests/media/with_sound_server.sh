@@ -55,11 +55,15 @@ fi
 # LeakSanitizer's own thread tracer now and then crashes while the media
 # libraries' threads wind down at exit ("Tracer caught signal 11"). That is
 # the checker failing, not a leak found, so such a run is made once more; a
-# leak it reports, or any other failure, stands.
+# leak it reports, or any other failure, stands. The second run starts from
+# empty home and data folders, as the first did (a recording the first run
+# saved would otherwise sit in the music folder it checks).
 "$@" 2>&1 | tee "$WORK/run.log"
 status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$WORK/run.log"; then
   echo "LeakSanitizer's tracer failed; running once more"
+  rm -rf "$HOME" "$XDG_DATA_HOME"
+  mkdir -p "$HOME" "$XDG_DATA_HOME"
   "$@"
   status=$?
 fi

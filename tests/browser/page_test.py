@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""The browser edition in headless Chromium: a pattern opened from the
+page's address, the area lesson done with the mouse and with a finger, a
+save compared with what the desktop writes, a recording replayed as the
+desktop replays it, the canvas against the desktop's renderer, both scripts.
+"""
+
+import base64
+import json
+import os
+import tempfile
+
+from harness import PageTestCase, dump_json, fixture, main, pack, vzkit
+
+RECTANGLE, SCISSORS, UNIFORM_SCALE = "Command10(15)", "Command10(9)", "Command10(1)"
+AREA_ROW = r"^\d+(\.\d)?"
+
+
+def drawing_without_log(document):
+    """A pattern's JSON without what a replay rightly leaves different: the
+    recording itself."""
+    drawing = dict(document["Drawing"])
+    drawing.pop("ActionLog", None)
+    return drawing
+
+
+class PageTest(PageTestCase):
+    def at(self, state, x, y):
+        """A point of the canvas, in page pixels."""
+        left, top, _, _ = state.rect("Picture1")
+        return left + x, top + y
+
+    def double_click(self, x, y):
+        self.page.mouse("mouseMoved", x, y, button="none")
+        for clicks in (1, 2):
+            self.page.mouse("mousePressed", x, y, clicks=clicks)
+            self.page.mouse("mouseReleased", x, y, clicks=clicks)
+
+    def draw_rectangle(self, state, start, end):
+        count = int(state.value("shapes"))
+        self.page.click(*state.place(RECTANGLE))
+        self.page.drag(self.at(state, *start), self.at(state, *end))
+        return self.wait_state(lambda s: s.value("shapes") == str(count + 1), what="the rectangle")
+
+    def test_opens_a_pattern_named_by_its_address(self):
+        data = fixture("pattern_play/every_figure_paint_and_styles.vzl")
+        self.server.put("lessons/figures.vzl", data)
+        self.open_page("?open=lessons/figures.vzl")
+        state = self.state()
+        self.assertEqual(state.value("shapes"), str(dump_json(data)["Drawing"]["ShapeCount"]))
+        self.assertIn("figures", state.value("title"))
+        self.assertEqual(state.value("modified"), "0")
+
+    def test_a_missing_pattern_is_named_in_a_message(self):
+        self.open_page("?open=lessons/nowhere.vzl")
+        state = self.wait_state(lambda s: s.value("question") or s.value("message"), what="a message")
+        said = state.value("question") or state.value("message")
+        self.assertIn("nowhere", said)
+        self.assertEqual(state.value("shapes"), "0")
+
+    def test_the_area_lesson_by_mouse_and_its_download(self):
+        self.open_page()
+        state = self.draw_rectangle(self.state(), (200, 150), (400, 300))
+
+        # A free cut across it: a click left of it, a double click right of it.
+        self.page.click(*state.place(SCISSORS))
+        self.page.click(*self.at(state, 170, 200))
+        self.double_click(*self.at(state, 430, 260))
+        state = self.wait_state(lambda s: s.value("shapes") == "2", what="the two pieces")
+        self.assertEqual(state.value("modified"), "1")
+
+        # The area of one piece in the measurement table.
+        self.page.click(*state.place("Measure"))
+        self.page.click(*self.state().place("C_AreaOfPlg"))
+        self.page.click(*self.at(state, 220, 170))
+        state = self.wait_state(lambda s: s.value("caption Label4(1)") not in (None, ""),
+                                what="the area row")
+        self.assertRegex(state.value("caption Label4(1)"), "S=")
+
+        # Undo takes the cut back.
+        self.page.click(*state.place("Command6(0)"))
+        state = self.wait_state(lambda s: s.value("shapes") == "1", what="the undone cut")
+
+        # The download is the pattern as the desktop writes it.
+        self.page.click(*state.place("SaveOld"))
+        saved = self.wait_download()
+        self.assertEqual(saved, pack(dump_json(saved)))
+        drawing = dump_json(saved)["Drawing"]
+        self.assertEqual(drawing["ShapeCount"], 1)
+        self.assertEqual(bytes(self.page.evaluate("Array.from(window.vzkit.saveBytes())")), saved)
+
+    def test_a_finger_draws_and_a_held_finger_asks_for_help(self):
+        self.open_page()
+        state = self.state()
+        x, y = state.place(RECTANGLE)
+        self.page.touch("touchStart", [(x, y)])
+        self.page.touch("touchEnd", [])
+        start, end = self.at(state, 150, 120), self.at(state, 300, 260)
+        self.page.touch("touchStart", [start])
+        for i in range(1, 9):
+            self.page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / 8,
+                                           start[1] + (end[1] - start[1]) * i / 8)])
+        self.page.touch("touchEnd", [])
+        self.wait_state(lambda s: s.value("shapes") == "1", what="the rectangle drawn by a finger")
+
+        # A finger held still on a tool button shows its help and chooses nothing.
+        before = self.state().value("help")
+        x, y = state.place(SCISSORS)
+        self.page.touch("touchStart", [(x, y)])
+        self.page.evaluate("new Promise(r => setTimeout(r, 900))")
+        self.page.touch("touchEnd", [])
+        state = self.wait_state(lambda s: s.value("help") != before, what="the help")
+        self.assertNotEqual(state.value("tool"), "9")
+
+    def test_a_recording_replays_as_the_desktop_replays_it(self):
+        data = fixture("pattern_play/every_figure_scissors_cut.vzl")
+        self.server.put("lessons/cut.vzl", data)
+        self.open_page("?open=lessons/cut.vzl")
+        state = self.state()
+        self.page.click(*state.place("Command7(4)"))
+        self.wait_state(lambda s: s.value("playing") == "0" and "disabled Command7(5)" in s.lines,
+                        timeout=120, what="the end of the replay")
+        live = dump_json(bytes(self.page.evaluate("Array.from(window.vzkit.saveBytes())")))
+        with tempfile.TemporaryDirectory() as folder:
+            source, played = os.path.join(folder, "cut.vzl"), os.path.join(folder, "played.vzl")
+            with open(source, "wb") as f:
+                f.write(data)
+            vzkit("play", source, "-o", played)
+            with open(played, "rb") as f:
+                desktop = dump_json(f.read())
+        self.assertEqual(drawing_without_log(live), drawing_without_log(desktop))
+
+    def test_the_canvas_shows_what_the_desktop_renders(self):
+        data = fixture("pattern_play/every_figure_paint_and_styles.vzl")
+        self.server.put("lessons/figures.vzl", data)
+        self.open_page("?open=lessons/figures.vzl")
+        _, _, width, height = self.state().rect("Picture1")
+        with tempfile.TemporaryDirectory() as folder:
+            source, picture = os.path.join(folder, "f.vzl"), os.path.join(folder, "f.png")
+            with open(source, "wb") as f:
+                f.write(data)
+            vzkit("render", source, "-o", picture, "--size", f"{int(width)}x{int(height)}")
+            with open(picture, "rb") as f:
+                png = base64.b64encode(f.read()).decode()
+        differing = self.page.evaluate(f"""(async () => {{
+            const canvas = document.getElementById('Picture1');
+            const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const image = new Image();
+            image.src = 'data:image/png;base64,{png}';
+            await image.decode();
+            const other = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
+            other.drawImage(image, 0, 0);
+            const desktop = other.getImageData(0, 0, canvas.width, canvas.height).data;
+            let n = 0;
+            for (let i = 0; i < shown.length; i += 4)
+              if (shown[i] !== desktop[i] || shown[i + 1] !== desktop[i + 1] || shown[i + 2] !== desktop[i + 2]) ++n;
+            return [n, shown.length / 4];
+        }})()""")
+        self.assertEqual(differing[0], 0, f"{differing[0]} of {differing[1]} pixels differ")
+
+    def test_both_scripts(self):
+        for script, tip in (("simplified", "相似缩放"), ("traditional", "相似縮放")):
+            with self.subTest(script=script):
+                self.open_page(f"?script={script}")
+                self.assertEqual(self.state().value(f"tooltip {UNIFORM_SCALE}"), tip)
+                self.tearDown()
+
+
+if __name__ == "__main__":
+    main()
