@@ -134,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* vz_state() {
   return Text(std::move(lines));
 }
 EMSCRIPTEN_KEEPALIVE const char* vz_view() { return Text(vz::PageViewJson(*web)); }
+EMSCRIPTEN_KEEPALIVE const char* vz_texts() { return Text(vz::PageTextsJson(*web)); }
 EMSCRIPTEN_KEEPALIVE const char* vz_tools(int traditional) {
   return Text(vz::ToolRowsJson(traditional ? vz::Script::Traditional : vz::Script::Simplified));
 }

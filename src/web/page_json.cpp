@@ -94,6 +94,7 @@ std::string PageViewJson(const WebSession& web) {
   std::string json = "{";
   json += "\"tool\":" + std::to_string(s.State.Tool);
   json += ",\"pressed\":" + std::to_string(ButtonOfTool(s.State.Tool));
+  json += ",\"picking\":" + Bool(s.State.Tool == kToolPickColor);
   json += ",\"undo\":" + Bool(s.UndoHistory.UndoEnabled);
   json += ",\"redo\":" + Bool(s.UndoHistory.RedoEnabled);
   json += ",\"modified\":" + Bool(s.Modified);
@@ -129,9 +130,13 @@ std::string PageViewJson(const WebSession& web) {
   json += ",\"pieces\":" + std::to_string(PieceCount(l));
   json += ",\"pieceNumber\":" + JsonString(web.PieceNumber());
   json += ",\"script\":" + std::to_string(web.Language() == Script::Traditional ? 1 : 0);
-  json += ",\"captions\":" + StringMap(web.Captions());
-  json += ",\"tooltips\":" + StringMap(web.Tooltips());
+  json += ",\"textsRevision\":" + std::to_string(web.TextsRevision());
   return json + "}";
+}
+
+std::string PageTextsJson(const WebSession& web) {
+  return "{\"captions\":" + StringMap(web.Captions()) + ",\"tooltips\":" +
+         StringMap(web.Tooltips()) + "}";
 }
 
 }  // namespace vz

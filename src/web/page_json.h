@@ -19,9 +19,13 @@ std::string ColourCellsJson();
 
 // The controls: tool and pressed button, undo and redo, the animation
 // buttons, the parameter lists, the measurement table, the read-outs, the
-// help, title and note, the page controls, the piece library, and every
-// caption and tooltip by the controls' design names.
+// help, title and note, the page controls, the piece library, and the
+// revision of the captions and tooltips.
 std::string PageViewJson(const WebSession& web);
+
+// Every caption and tooltip by the controls' design names:
+// {"captions":{...},"tooltips":{...}}.
+std::string PageTextsJson(const WebSession& web);
 
 // A string as a JSON string literal.
 std::string JsonString(const std::string& text);

@@ -328,12 +328,18 @@ Result<RasterImage> WebSession::DecodePicture(const std::string& path) {
 }
 
 void WebSession::SetCaption(ControlRef control, const std::string& text) {
-  captions_[DesignName(control)] = text;
+  std::string& caption = captions_[DesignName(control)];
+  if (caption != text) ++textsRevision_;
+  caption = text;
 }
 
 void WebSession::SetTooltip(ControlRef control, const std::string& text) {
-  tooltips_[DesignName(control)] = text;
+  std::string& tooltip = tooltips_[DesignName(control)];
+  if (tooltip != text) ++textsRevision_;
+  tooltip = text;
 }
+
+void WebSession::SetFrameCaption(const std::string& text) { SetCaption(Control::Frame5, text); }
 
 void WebSession::RedrawCanvas() { vz::RedrawCanvas(session_); }
 

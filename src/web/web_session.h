@@ -107,6 +107,9 @@ class WebSession final : private ShellView,
   void SetNote(const std::string& text);  // the user typed in the note box
   const std::map<std::string, std::string>& Captions() const { return captions_; }
   const std::map<std::string, std::string>& Tooltips() const { return tooltips_; }
+  // Counts the changes of captions and tooltips, so the page fetches them
+  // only when they changed.
+  int TextsRevision() const { return textsRevision_; }
   const std::string& PieceNumber() const { return pieceNumber_; }
   Script Language() const { return session_.Language; }
 
@@ -136,7 +139,7 @@ class WebSession final : private ShellView,
   // LibraryWindow
   DrawingSurface& Pane() override { return pane_; }
   void PaneDrawn() override {}
-  void SetFrameCaption(const std::string& text) override { captions_["Frame5"] = text; }
+  void SetFrameCaption(const std::string& text) override;
   void SetPieceBar(int maximum, int value) override;
   void RevealPane() override {}
   std::string ChooseLibraryFile(const std::string&, const std::string&) override { return {}; }
@@ -176,6 +179,7 @@ class WebSession final : private ShellView,
   std::string note_;
   std::map<std::string, std::string> captions_;
   std::map<std::string, std::string> tooltips_;
+  int textsRevision_ = 0;
 };
 
 }  // namespace vz

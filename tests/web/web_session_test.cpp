@@ -11,6 +11,7 @@
 
 #include "interaction/tool_buttons.h"
 #include "model/pattern_file.h"
+#include "shell/captions.h"
 #include "web/page_json.h"
 
 namespace vz {
@@ -126,6 +127,8 @@ TEST_F(PageFixture, ThePageReadsValidJsonInEitherScript) {
     EXPECT_EQ(view["script"], script == Script::Traditional ? 1 : 0);
     EXPECT_FALSE(view["help"].get<std::string>().empty());
     EXPECT_EQ(view["lists"].size(), 4u);
+    const nlohmann::json texts = nlohmann::json::parse(PageTextsJson(*web));
+    EXPECT_EQ(texts["captions"]["Undo"], CaptionText(script, MenuItem::Undo));
     const nlohmann::json tools = nlohmann::json::parse(ToolRowsJson(script));
     EXPECT_EQ(tools.size(), std::size_t(kToolButtonCount));
     EXPECT_EQ(tools[0]["icon"], "tool00.png");

@@ -40,6 +40,7 @@
   let engine = null;
   let api = null;
   let view = null;
+  let textsRevision = -1;
   let script = new URLSearchParams(location.search).get("script") === "traditional" ? 1 : 0;
 
   const vzkit = {answers: []};
@@ -71,6 +72,7 @@
       coursePages: c("vz_course_pages", s, [s]),
       save: c("vz_save", n, []), savedSize: c("vz_saved_size", n, []),
       savedName: c("vz_saved_name", s, []), state: c("vz_state", s, []), view: c("vz_view", s, []),
+      texts: c("vz_texts", s, []),
       tools: c("vz_tools", s, [n]), uiText: c("vz_ui_text", s, [n, n]),
       colourCells: c("vz_colour_cells", s, []),
     };
@@ -129,19 +131,27 @@
     return `rgb(${r},${g},${b})`;
   }
 
-  function refresh() {
-    view = JSON.parse(api.view());
-    paint();
-    document.title = view.title;
-    for (const [name, text] of Object.entries(view.captions)) {
+  // Captions and tooltips by the controls' design names.
+  function showTexts(texts) {
+    for (const [name, text] of Object.entries(texts.captions)) {
       const element = byId(name);
       if (element === null) continue;
       if (element.tagName === "FIELDSET") element.querySelector("legend").textContent = text;
       else if (element.tagName === "BUTTON" && !element.querySelector("img")) element.textContent = text;
     }
-    for (const [name, text] of Object.entries(view.tooltips)) {
+    for (const [name, text] of Object.entries(texts.tooltips)) {
       const element = byId(name);
       if (element !== null && !element.classList.contains("desktop-only")) element.title = text;
+    }
+  }
+
+  function refresh() {
+    view = JSON.parse(api.view());
+    paint();
+    document.title = view.title;
+    if (view.textsRevision !== textsRevision) {
+      textsRevision = view.textsRevision;
+      showTexts(JSON.parse(api.texts()));
     }
     byId("Text1").textContent = view.help;
     const note = byId("Text2");
@@ -151,7 +161,7 @@
     document.querySelectorAll("#tools button").forEach((button) => {
       button.classList.toggle("pressed", Number(button.dataset.slot) === view.pressed);
     });
-    byId("Command9").classList.toggle("pressed", view.tool === 98);
+    byId("Command9").classList.toggle("pressed", view.picking);
     [0, 1, 2, 3, 4].forEach((i) => {
       const button = byId(`Command6(${i})`);
       button.disabled = !view.animation[i];
