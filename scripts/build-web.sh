@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the engine for the browser with Emscripten into ./build-web: the
-# Qt-free libraries, the browser's pixel surface and the engine's smoke
-# program, which the tests then run under node. Arguments go to cmake's
-# configure step.
+# Builds the browser edition with Emscripten into ./build-web: the Qt-free
+# libraries, the browser binding, the page in build-web/site (index.html, its
+# script and style, the engine module and the button pictures) and the
+# engine's smoke program, which the tests then run under node. Arguments go
+# to cmake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

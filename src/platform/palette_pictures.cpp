@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <array>
 
+#include "interaction/colour_cells.h"
+
 namespace vz::platform {
 
 Color FromQColor(const QColor& colour) {
@@ -11,15 +13,7 @@ Color FromQColor(const QColor& colour) {
 }
 
 QImage ColourCellImage(int width, int height) {
-  // Rows of 0x00BBGGRR cells: greys, then warm to cool colours, light to dark.
-  static const std::array<std::array<Color, 6>, 6> cells = {{
-      {kNearWhiteCell, 0xC0C0C0, 0x808080, 0x404040, 0x000000, 0x0080FF},
-      {0x0000FF, 0x0080FF, 0x00FFFF, 0x00FF80, 0x00FF00, 0x80FF00},
-      {0xFFFF00, 0xFF8000, 0xFF0000, 0xFF0080, 0xFF00FF, 0x8000FF},
-      {0x8080FF, 0x80C0FF, 0x80FFFF, 0x80FF80, 0xFFFF80, 0xFF80FF},
-      {0x000080, 0x004080, 0x008080, 0x008000, 0x800000, 0x800080},
-      {0xC0E0FF, 0xE0FFE0, 0xFFE0C0, 0x4080C0, 0xC08040, 0x40A0A0},
-  }};
+  const auto& cells = kColourCells;
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

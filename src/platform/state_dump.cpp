@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "interaction/session_state_lines.h"
 #include "platform/document_wiring.h"
 #include "platform/main_window.h"
 #include "platform/open_dialog_window.h"
@@ -27,9 +28,8 @@ namespace vz::platform {
 
 namespace {
 
-// One line per value: line breaks inside texts are written as \n.
-QString OneLine(QString text) {
-  return text.replace('\\', "\\\\").replace("\r\n", "\\n").replace('\n', "\\n");
+QString OneLine(const QString& text) {
+  return QString::fromStdString(OneStateLine(text.toStdString()));
 }
 
 QString Caption(const QWidget* widget) {
@@ -159,47 +159,8 @@ QString DescribeWindow(MainWindow& window) {
     }
   }
 
-  const CanvasSession& session = window.Session();
-  lines << QString("tool=%1").arg(session.State.Tool);
-  lines << QString("designated=shape %1 group %2 label %3 shown %4")
-               .arg(session.State.DesignatedShape)
-               .arg(session.State.DesignatedGroup)
-               .arg(session.State.DesignatedLabel)
-               .arg(session.DesignationShown ? 1 : 0);
-  lines << QString("undo=%1").arg(session.UndoHistory.UndoEnabled ? 1 : 0);
-  lines << QString("redo=%1").arg(session.UndoHistory.RedoEnabled ? 1 : 0);
-  lines << QString("modified=%1").arg(session.Modified ? 1 : 0);
-  const Drawing& drawing = session.CurrentDrawing;
-  lines << QString("shapes=%1").arg(drawing.ShapeCount);
-  for (int i = 1; i <= ItemCount(drawing.ShapeCount, drawing.Shapes); ++i) {
-    const Shape& shape = drawing.Shapes[i];
-    QString line = QString("shape(%1)=kind %2 points %3 fill %4 line %5")
-                       .arg(i)
-                       .arg(shape.Kind)
-                       .arg(shape.VertexCount)
-                       .arg(shape.FillColor)
-                       .arg(shape.LineColor);
-    if (shape.VertexCount >= 2 && shape.Vertices.size() > 2) {
-      const Vertex& a = shape.Vertices[1];
-      const Vertex& b = shape.Vertices[2];
-      line += QString(" from %1 %2 %3 %4").arg(a.X).arg(a.Y).arg(b.X).arg(b.Y);
-    }
-    lines << line;
-  }
-  lines << QString("labels=%1").arg(drawing.LabelCount);
-  for (int i = 1; i <= ItemCount(drawing.LabelCount, drawing.Labels); ++i) {
-    const TextLabel& label = drawing.Labels[i];
-    lines << QString("label(%1)=%2 at %3 %4 size %5")
-                 .arg(i)
-                 .arg(OneLine(QString::fromStdString(label.Text)))
-                 .arg(label.Left)
-                 .arg(label.Top)
-                 .arg(label.FontSize);
-  }
-  const TextEditorBox& editor = session.Editor;
-  if (editor.Visible)
-    lines << "editor=" + OneLine(QString::fromStdString(editor.Text)) +
-                 (editor.Focused ? " [focused]" : "");
+  for (const std::string& line : SessionStateLines(window.Session()))
+    lines << QString::fromStdString(line);
 
   QStringList menuLines;
   QStringList widgetLines;

@@ -78,6 +78,12 @@ namespace vz {
   X(kPiecesAreaWord, 85)            /* 85-87: the lesson measurements' rows */  \
   X(kAngleSumWord, 86)                                                          \
   X(kShareWord, 87)                                                             \
+  X(kDesktopOnlyTip, 88)            /* 88-93: the browser page's own words */   \
+  X(kOkButton, 89)                                                              \
+  X(kYesButton, 90)                                                             \
+  X(kNoButton, 91)                                                              \
+  X(kCancelButton, 92)                                                          \
+  X(kOpenFileButton, 93)                                                        \
   X(kScreenRatioQuestion, 100)                                                  \
   X(kGridTip, 300)                  /* 300-332: the palette's tooltips */       \
   X(kUniformScaleTip, 301)                                                      \

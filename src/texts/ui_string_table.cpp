@@ -85,6 +85,12 @@ const std::vector<UiStringEntry>& UiStringTable() {
       {85, "块 S=", "塊 S=", false},
       {86, "边形 ∠和=", "邊形 ∠和=", false},
       {87, "部分占整体 ", "部分佔整體 ", false},
+      {88, "此功能只在电脑版中提供", "此功能只在電腦版中提供", false},
+      {89, "确定", "確定", false},
+      {90, "是", "是", false},
+      {91, "否", "否", false},
+      {92, "取消", "取消", false},
+      {93, "打开文件", "打開檔案", false},
       {100, "你电脑屏幕的长宽比是:", "你電腦屏幕的長寬比是:", false},
       // The text tool's symbols: Ctrl plus the letter with control code c
       // inserts string 200 + c. Codes without a symbol (Ctrl+C copies) are
