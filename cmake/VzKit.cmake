@@ -1,11 +1,13 @@
 # Strict warnings on the project's own targets only.
 function(vzkit_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  # GCC 12 at -O2 and above reports std::string concatenations as
-  # overlapping copies (a known false positive), which -Werror turns into a
-  # failed Release build.
+  # GCC 12 reports std::string concatenations as overlapping or
+  # out-of-bounds copies (known false positives, depending on what was
+  # inlined, which the precompiled headers and the tests' -O1 change), and
+  # -Werror would turn them into a failed build; they stay warnings.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-error=array-bounds
+                           -Wno-error=stringop-overflow -Wno-error=stringop-overread)
   endif()
 endfunction()
 

@@ -363,6 +363,8 @@ std::vector<std::string> WebSession::StateLines() const {
   lines.push_back("course page=" + std::to_string(player_.CurrentPage) + " of " +
                   std::to_string(StoredPageCount(player_.OpenCourse)) +
                   " auto=" + (player_.AutoPlay ? "1" : "0"));
+  // Whether a recording is being replayed, so a script can wait for its end.
+  lines.push_back(std::string("playing=") + (playbackTimer_ ? "1" : "0"));
   return lines;
 }
 

@@ -78,7 +78,7 @@ class PageTest(PageTestCase):
         self.assertRegex(state.value("caption Label4(1)"), "S=")
 
         # Undo takes the cut back.
-        self.page.click(*state.place("Command6(0)"))
+        self.page.click(*state.place("Undo"))
         state = self.wait_state(lambda s: s.value("shapes") == "1", what="the undone cut")
 
         # The download is the pattern as the desktop writes it.
@@ -117,9 +117,8 @@ class PageTest(PageTestCase):
         self.server.put("lessons/cut.vzl", data)
         self.open_page("?open=lessons/cut.vzl")
         state = self.state()
-        self.page.click(*state.place("Command7(4)"))
-        self.wait_state(lambda s: s.value("playing") == "0" and "disabled Command7(5)" in s.lines,
-                        timeout=120, what="the end of the replay")
+        self.page.click(*state.place("Command6(2)"))
+        self.wait_state(lambda s: s.value("playing") == "0", timeout=120, what="the end of the replay")
         live = dump_json(bytes(self.page.evaluate("Array.from(window.vzkit.saveBytes())")))
         with tempfile.TemporaryDirectory() as folder:
             source, played = os.path.join(folder, "cut.vzl"), os.path.join(folder, "played.vzl")

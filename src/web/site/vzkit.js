@@ -41,7 +41,12 @@
   let api = null;
   let view = null;
   let textsRevision = -1;
-  let script = new URLSearchParams(location.search).get("script") === "traditional" ? 1 : 0;
+  // A live lesson (export-course --live) brings its files and the engine as
+  // data in lesson.js, loaded before this script, so nothing is fetched.
+  const lesson = window.VZKIT_LESSON;
+  const askedScript = new URLSearchParams(location.search).get("script") ||
+                      (lesson && lesson.script);
+  let script = askedScript === "traditional" ? 1 : 0;
 
   const vzkit = {answers: []};
   window.vzkit = vzkit;
@@ -538,12 +543,16 @@
     return opened;
   }
 
-  vzkit.openBytes = async (name, bytes) => {
-    await vzkit.ready;
+  function openBytesNow(name, bytes) {
     const path = writeFile(name, bytes);
     let opened = false;
     act(() => { opened = api.open(path) === 1; });
     return opened;
+  }
+
+  vzkit.openBytes = async (name, bytes) => {
+    await vzkit.ready;
+    return openBytesNow(name, bytes);
   };
 
   vzkit.saveBytes = () => {
@@ -608,7 +617,21 @@
         }
       }
     }
-    await vzkit.openBytes(name, bytes);
+    // Not vzkit.openBytes: it waits for vzkit.ready, which waits for this.
+    openBytesNow(name, bytes);
+  }
+
+  const fromBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+
+  // The live lesson's files where the courseware looks for them: beside it
+  // under /files/lesson, a page from elsewhere at its own absolute path.
+  function openLesson() {
+    for (const [path, data] of Object.entries(lesson.files)) {
+      const full = path.startsWith("/") ? path : "/files/lesson/" + path;
+      engine.FS.mkdirTree(full.slice(0, full.lastIndexOf("/")));
+      engine.FS.writeFile(full, fromBase64(data));
+    }
+    act(() => api.open("/files/lesson/" + lesson.open));
   }
 
   // ---- The state lines ----
@@ -668,6 +691,7 @@
       vzkitCanvasFaces: (face) => [face && `"${face}"`, '"Noto Serif CJK SC"', '"Songti SC"',
                                    '"SimSun"', "serif"].filter(Boolean).join(", "),
       vzkitMessage: (text, style, title) => message(text, style, title),
+      ...(lesson ? {wasmBinary: fromBase64(lesson.wasm)} : {}),
     }).then((module) => {
       engine = module;
       api = bind(module);
@@ -691,5 +715,5 @@
       refresh();
       resolve();
     }, reject);
-  }).then(() => openFromAddress()).then(() => refresh());
+  }).then(() => (lesson ? openLesson() : openFromAddress())).then(() => refresh());
 })();
