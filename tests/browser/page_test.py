@@ -75,7 +75,7 @@ class PageTest(PageTestCase):
         self.page.click(*self.at(state, 220, 170))
         state = self.wait_state(lambda s: s.value("caption Label4(1)") not in (None, ""),
                                 what="the area row")
-        self.assertRegex(state.value("caption Label4(1)"), "S=")
+        self.assertRegex(state.value("caption Label4(1)"), r"面积 = \d")
 
         # Undo takes the cut back.
         self.page.click(*state.place("Undo"))

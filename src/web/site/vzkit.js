@@ -118,7 +118,10 @@
   function paint() {
     const canvas = byId("Picture1");
     const w = api.width(), h = api.height();
-    const bytes = new Uint8ClampedArray(engine.HEAPU8.buffer, api.frame(), w * h * 4);
+    // The frame first: making it may grow the engine's memory, which
+    // detaches the buffer HEAPU8 held before.
+    const frame = api.frame();
+    const bytes = new Uint8ClampedArray(engine.HEAPU8.buffer, frame, w * h * 4);
     canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), 0, 0);
   }
 
