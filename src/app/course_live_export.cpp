@@ -65,8 +65,10 @@ bool Add(LessonFiles& lesson, const fs::path& folder, const std::string& path) {
 
 std::vector<std::string> WebSiteCandidates(const std::string& executableFolder,
                                            const char* siteVariable) {
+  // A site named outright is the only one: a wrong name is said, not
+  // quietly replaced by another copy of the edition.
+  if (siteVariable != nullptr && *siteVariable != '\0') return {siteVariable};
   std::vector<std::string> candidates;
-  if (siteVariable != nullptr && *siteVariable != '\0') candidates.emplace_back(siteVariable);
   const fs::path here(executableFolder);
   candidates.push_back((here / "web").string());
   candidates.push_back((here / ".." / "share" / "vzkit" / "web").lexically_normal().string());

@@ -16,9 +16,10 @@
 
 namespace vz::app {
 
-// Where the browser edition's built site may be, in the order tried:
-// $VZKIT_WEB_SITE, "web" beside the program, the installed share/vzkit/web,
-// and the build tree's build-web/site beside the program's build folder.
+// Where the browser edition's built site may be: $VZKIT_WEB_SITE alone when
+// it is set; else, in the order tried, "web" beside the program, the
+// installed share/vzkit/web, and the build tree's build-web/site beside the
+// program's build folder.
 std::vector<std::string> WebSiteCandidates(const std::string& executableFolder,
                                            const char* siteVariable);
 
