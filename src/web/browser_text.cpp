@@ -24,7 +24,11 @@ EM_JS(void, vzkit_draw_text,
   context.font = font;
   let boxWidth = 1;
   for (const line of lines) boxWidth = Math.max(boxWidth, Math.ceil(context.measureText(line).width));
-  const lineHeight = Math.ceil(size * 1.2);
+  // The desktop hangs a line from the top of the font's ascent, not of its
+  // em square: a CJK face's ascent reaches well above its ideographs.
+  const metrics = context.measureText("");
+  const ascent = Math.round(metrics.fontBoundingBoxAscent || size * 0.88);
+  const lineHeight = Math.max(1, ascent + Math.round(metrics.fontBoundingBoxDescent || size * 0.12));
   const boxHeight = Math.max(1, lineHeight * lines.length);
   const scratch = context.canvas;
   if (scratch.width < boxWidth || scratch.height < boxHeight) {
@@ -33,9 +37,9 @@ EM_JS(void, vzkit_draw_text,
   }
   context.clearRect(0, 0, boxWidth, boxHeight);
   context.font = font;
-  context.textBaseline = "top";
+  context.textBaseline = "alphabetic";
   context.fillStyle = "#000";
-  lines.forEach((line, i) => context.fillText(line, 0, i * lineHeight));
+  lines.forEach((line, i) => context.fillText(line, 0, ascent + i * lineHeight));
   const coverage = context.getImageData(0, 0, boxWidth, boxHeight).data;
   const target = new Uint32Array(HEAPU8.buffer, pixels, width * height);
   for (let y = 0; y < boxHeight; ++y) {

@@ -71,7 +71,7 @@ std::string ToolRowsJson(Script script) {
   for (int slot = 0; slot < kToolButtonCount; ++slot) {
     const ToolRow* row = RowOfSlot(slot);
     if (row == nullptr) continue;
-    char icon[16];
+    char icon[32];  // room for any int, which GCC 12 checks for
     std::snprintf(icon, sizeof icon, "tool%02d.png", slot);
     if (json.size() > 1) json += ",";
     json += "{\"slot\":" + std::to_string(slot) + ",\"row\":" + std::to_string(row->Button.Row) +

@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -363,8 +364,13 @@ std::vector<std::string> WebSession::StateLines() const {
   lines.push_back("course page=" + std::to_string(player_.CurrentPage) + " of " +
                   std::to_string(StoredPageCount(player_.OpenCourse)) +
                   " auto=" + (player_.AutoPlay ? "1" : "0"));
-  // Whether a recording is being replayed, so a script can wait for its end.
-  lines.push_back(std::string("playing=") + (playbackTimer_ ? "1" : "0"));
+  // A replay holds its last picture and then starts again, so its end is the
+  // step past the last line, not a stopped timer.
+  std::string playing = std::string("playing=") + (playbackTimer_ ? "1" : "0");
+  if (session_.AnimationState != kAnimationIdle)
+    playing += " step " + std::to_string(std::min(animation_.StepIndex, PlaybackLineCount(animation_))) +
+               " of " + std::to_string(PlaybackLineCount(animation_));
+  lines.push_back(std::move(playing));
   return lines;
 }
 

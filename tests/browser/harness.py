@@ -184,8 +184,13 @@ class PageTestCase(unittest.TestCase):
             time.sleep(0.05)
 
     def wait_download(self, timeout=30.0):
-        event = self.browser.wait_event("Browser.downloadProgress", timeout,
-                                        where=lambda p: p.get("state") == "completed")
+        """The next file this test's page downloads (an earlier test's late
+        download is not it: the page's main frame has the target's id)."""
+        begun = self.browser.wait_event("Browser.downloadWillBegin", timeout,
+                                        where=lambda p: p.get("frameId") == self.page.target)
+        event = self.browser.wait_event(
+            "Browser.downloadProgress", timeout,
+            where=lambda p: p.get("guid") == begun["guid"] and p.get("state") == "completed")
         path = os.path.join(self.downloads, event["guid"])
         if not os.path.exists(path):  # older Chromium kept the suggested name
             names = sorted(os.listdir(self.downloads), key=lambda n: os.path.getmtime(os.path.join(self.downloads, n)))

@@ -18,7 +18,7 @@ class LiveLessonTest(PageTestCase):
         course = os.path.join(cls.folder, "course")
         os.makedirs(course)
         cls.pages = [fixture("pattern_file/every_figure_linked.vzl"),
-                     fixture("pattern_file/blank.vzl")]
+                     fixture("pattern_file/sample.vzl")]
         for name, data in zip(("一.vzl", "Two.vzl"), cls.pages):
             with open(os.path.join(course, name), "wb") as f:
                 f.write(data)

@@ -118,7 +118,11 @@ class PageTest(PageTestCase):
         self.open_page("?open=lessons/cut.vzl")
         state = self.state()
         self.page.click(*state.place("Command6(2)"))
-        self.wait_state(lambda s: s.value("playing") == "0", timeout=120, what="the end of the replay")
+        def at_end(s):
+            words = (s.value("playing") or "").split()
+            return len(words) == 5 and words[2] == words[4] != "0"
+        self.wait_state(at_end, timeout=120, what="the end of the replay")
+        self.page.click(*self.state().place("Command6(4)"))  # pause: hold the last picture
         live = dump_json(bytes(self.page.evaluate("Array.from(window.vzkit.saveBytes())")))
         with tempfile.TemporaryDirectory() as folder:
             source, played = os.path.join(folder, "cut.vzl"), os.path.join(folder, "played.vzl")
@@ -129,33 +133,69 @@ class PageTest(PageTestCase):
                 desktop = dump_json(f.read())
         self.assertEqual(drawing_without_log(live), drawing_without_log(desktop))
 
-    def test_the_canvas_shows_what_the_desktop_renders(self):
-        data = fixture("pattern_play/every_figure_paint_and_styles.vzl")
+    def compare_with_render(self, document):
+        """The page's canvas against `vzkit render` of the same pattern: both
+        put the origin at their centre at the start-up scale, so the part
+        they share is compared. Gives the count of differing pixels, the
+        pixels compared, and the box of dark (text) pixels in each."""
+        data = pack(document)
         self.server.put("lessons/figures.vzl", data)
         self.open_page("?open=lessons/figures.vzl")
-        _, _, width, height = self.state().rect("Picture1")
         with tempfile.TemporaryDirectory() as folder:
             source, picture = os.path.join(folder, "f.vzl"), os.path.join(folder, "f.png")
             with open(source, "wb") as f:
                 f.write(data)
-            vzkit("render", source, "-o", picture, "--size", f"{int(width)}x{int(height)}")
+            vzkit("render", source, "-o", picture)
             with open(picture, "rb") as f:
                 png = base64.b64encode(f.read()).decode()
-        differing = self.page.evaluate(f"""(async () => {{
+        return self.page.evaluate(f"""(async () => {{
             const canvas = document.getElementById('Picture1');
-            const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
             const image = new Image();
             image.src = 'data:image/png;base64,{png}';
             await image.decode();
-            const other = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
+            const w = Math.min(canvas.width, image.width), h = Math.min(canvas.height, image.height);
+            const shown = canvas.getContext('2d').getImageData(
+                Math.floor((canvas.width - w) / 2), Math.floor((canvas.height - h) / 2), w, h).data;
+            const other = new OffscreenCanvas(image.width, image.height).getContext('2d');
             other.drawImage(image, 0, 0);
-            const desktop = other.getImageData(0, 0, canvas.width, canvas.height).data;
+            const desktop = other.getImageData(
+                Math.floor((image.width - w) / 2), Math.floor((image.height - h) / 2), w, h).data;
+            const dark = (d) => {{
+              const box = [w, h, -1, -1];
+              for (let i = 0; i < d.length; i += 4) {{
+                if (d[i] > 64 || d[i + 1] > 64 || d[i + 2] > 64) continue;
+                const x = (i / 4) % w, y = Math.floor(i / 4 / w);
+                box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
+                box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
+              }}
+              return box;
+            }};
             let n = 0;
             for (let i = 0; i < shown.length; i += 4)
               if (shown[i] !== desktop[i] || shown[i + 1] !== desktop[i + 1] || shown[i + 2] !== desktop[i + 2]) ++n;
-            return [n, shown.length / 4];
+            return {{differing: n, compared: w * h, page: dark(shown), desktop: dark(desktop)}};
         }})()""")
-        self.assertEqual(differing[0], 0, f"{differing[0]} of {differing[1]} pixels differ")
+
+    def test_the_canvas_shows_what_the_desktop_renders(self):
+        document = dump_json(fixture("pattern_play/every_figure_paint_and_styles.vzl"))
+        drawing = document["Drawing"]
+        labels = drawing["Labels"]
+
+        # Figures, fills and line styles: the same pixels.
+        drawing["Labels"], drawing["LabelCount"] = labels[:1], 0
+        seen = self.compare_with_render(document)
+        self.assertEqual(seen["differing"], 0, f"{seen['differing']} of {seen['compared']} pixels differ")
+
+        # A label at a size both canvases show whole: the browser's and Qt's
+        # rasterisers shade glyph edges differently, but the text stands in
+        # the same place at the same size.
+        for label in labels:
+            label["FontSize"] = min(label["FontSize"], 120)
+        drawing["Labels"], drawing["LabelCount"] = labels, len(labels) - 1
+        seen = self.compare_with_render(document)
+        self.assertGreater(seen["desktop"][2], seen["desktop"][0], "no text in the desktop's picture")
+        for page, desktop in zip(seen["page"], seen["desktop"]):
+            self.assertLessEqual(abs(page - desktop), 2, f"text at {seen['page']}, desktop {seen['desktop']}")
 
     def test_both_scripts(self):
         for script, tip in (("simplified", "相似缩放"), ("traditional", "相似縮放")):
