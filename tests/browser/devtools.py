@@ -78,20 +78,32 @@ class Browser:
 
     # --- the protocol -------------------------------------------------
     def send(self, method, params=None, session=None, timeout=30.0):
-        self._next_id += 1
-        message = {"id": self._next_id, "method": method, "params": params or {}}
-        if session:
-            message["sessionId"] = session
-        os.write(self._to_child, json.dumps(message).encode() + b"\0")
-        want = self._next_id
+        return self.send_together([(method, params)], session, timeout)[0]
+
+    def send_together(self, commands, session=None, timeout=30.0):
+        """Writes the commands back to back before reading any answer, so
+        that no round trip comes between them (a tap's touches must not be
+        held apart into a long press on a busy machine); their results."""
+        wanted = {}
+        for method, params in commands:
+            self._next_id += 1
+            message = {"id": self._next_id, "method": method, "params": params or {}}
+            if session:
+                message["sessionId"] = session
+            os.write(self._to_child, json.dumps(message).encode() + b"\0")
+            wanted[self._next_id] = method
+        results = {}
         deadline = time.monotonic() + timeout
-        while True:
+        while len(results) < len(wanted):
             reply = self._read(deadline)
-            if reply.get("id") == want:
-                if "error" in reply:
-                    raise DevToolsError(f"{method}: {reply['error'].get('message')}")
-                return reply.get("result", {})
-            self._events.append(reply)
+            method = wanted.get(reply.get("id"))
+            if method is None:
+                self._events.append(reply)
+                continue
+            if "error" in reply:
+                raise DevToolsError(f"{method}: {reply['error'].get('message')}")
+            results[reply["id"]] = reply.get("result", {})
+        return [results[i] for i in sorted(results)]
 
     def _read(self, deadline):
         while b"\0" not in self._buffer:
@@ -237,6 +249,14 @@ class Page:
             "type": kind,
             "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)],
         })
+
+    def tap(self, x, y):
+        """A finger's tap: its touches sent together, so a busy machine
+        cannot stretch it into a long press."""
+        self.browser.send_together(
+            [("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y, "id": 0}]}),
+             ("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})],
+            session=self.session)
 
     def key(self, text=None, key=None, code=None, keys=()):
         modifiers = sum(self.MODIFIERS[k] for k in keys)

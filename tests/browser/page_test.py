@@ -89,22 +89,55 @@ class PageTest(PageTestCase):
         self.assertEqual(drawing["ShapeCount"], 1)
         self.assertEqual(bytes(self.page.evaluate("Array.from(window.vzkit.saveBytes())")), saved)
 
-    def test_a_finger_draws_and_a_held_finger_asks_for_help(self):
+    def tap(self, x, y):
+        self.page.tap(x, y)
+
+    def swipe(self, start, end, steps=8):
+        """A finger drawn quickly from start to end, lifted in full flight."""
+        self.page.touch("touchStart", [start])
+        for i in range(1, steps + 1):
+            self.page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / steps,
+                                           start[1] + (end[1] - start[1]) * i / steps)])
+        self.page.touch("touchEnd", [])
+
+    def test_a_finger_does_the_area_lesson(self):
         self.open_page()
         state = self.state()
-        x, y = state.place(RECTANGLE)
-        self.page.touch("touchStart", [(x, y)])
-        self.page.touch("touchEnd", [])
-        start, end = self.at(state, 150, 120), self.at(state, 300, 260)
-        self.page.touch("touchStart", [start])
-        for i in range(1, 9):
-            self.page.touch("touchMove", [(start[0] + (end[0] - start[0]) * i / 8,
-                                           start[1] + (end[1] - start[1]) * i / 8)])
-        self.page.touch("touchEnd", [])
-        self.wait_state(lambda s: s.value("shapes") == "1", what="the rectangle drawn by a finger")
+        self.tap(*state.place(RECTANGLE))
+        self.wait_state(lambda s: s.value("tool") != "0", what="the rectangle tool")
+        self.swipe(self.at(state, 200, 150), self.at(state, 400, 300))
+        state = self.wait_state(lambda s: s.value("shapes") == "1", what="the rectangle drawn by a finger")
 
-        # A finger held still on a tool button shows its help and chooses nothing.
-        before = self.state().value("help")
+        # Halved with the scissors: the list's "2等分", then a tap on the figure.
+        self.tap(*state.place(SCISSORS))
+        self.wait_state(lambda s: s.value("place List4"), what="the scissors' list")
+        self.page.evaluate("""(() => {
+            const list = document.getElementById('List4');
+            list.selectedIndex = [...list.options].findIndex((o) => o.text === '2等分');
+            list.dispatchEvent(new Event('change'));
+        })()""")
+        self.tap(*self.at(state, 300, 220))
+        state = self.wait_state(lambda s: s.value("shapes") == "2", what="the two halves")
+        before = state.value("shape(1)")
+
+        # One half dragged away by the finger, 150 pixels (6 units) down.
+        self.swipe(self.at(state, 250, 200), self.at(state, 250, 350))
+        state = self.wait_state(lambda s: s.value("shape(1)") != before, what="the moved half")
+        self.assertIn("from -13.2 -0.64", state.value("shape(1)"))
+
+        # Its area, a tap on the moved half: 4 x 6 units.
+        self.tap(*state.place("Measure"))
+        self.tap(*self.wait_state(lambda s: s.value("place C_AreaOfPlg"), what="the menu").place("C_AreaOfPlg"))
+        self.wait_state(lambda s: s.value("tool") != "0", what="the area tool")
+        self.tap(*self.at(state, 250, 350))
+        state = self.wait_state(lambda s: s.value("caption Label4(1)") not in (None, ""),
+                                what="the area row")
+        self.assertRegex(state.value("caption Label4(1)"), r"面积 = 24\.0")
+
+    def test_a_held_finger_asks_for_help(self):
+        self.open_page()
+        state = self.state()
+        before = state.value("help")
         x, y = state.place(SCISSORS)
         self.page.touch("touchStart", [(x, y)])
         self.page.evaluate("new Promise(r => setTimeout(r, 900))")

@@ -444,6 +444,11 @@
       api.touch(points.length, buffer);
       engine._free(buffer);
     };
+    // Fingers on the canvas are the engine's alone: the browser makes no
+    // gestures of them, so a quick stroke starts no fling whose end would
+    // swallow the next tap on a button.
+    for (const kind of ["touchstart", "touchmove"])
+      canvas.addEventListener(kind, (event) => event.preventDefault(), {passive: false});
     canvas.addEventListener("pointerdown", (event) => {
       canvas.setPointerCapture(event.pointerId);
       if (event.pointerType === "touch") {
