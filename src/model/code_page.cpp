@@ -1,9 +1,12 @@
 #include "model/code_page.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+
+#include "model/gb18030_four_byte.h"
 
 namespace vz {
 namespace {
@@ -68,29 +71,23 @@ char32_t DecodeWhole(iconv_t decoder, const std::string& bytes) {
   return ReadUtf32Le(out);
 }
 
-// Every double-byte sequence (and GB18030's four-byte ones of the basic
-// plane) decoded once; the first sequence of a character is its encoding.
-// Characters beyond the basic plane follow GB18030's linear rule.
-const std::unordered_map<char32_t, std::string>& ReverseTable(const std::string& name,
-                                                              iconv_t decoder) {
-  static std::map<std::string, std::unordered_map<char32_t, std::string>> tables;
+// Every double-byte sequence decoded once; the first sequence of a character
+// is its encoding. GB18030's four-byte codes are found when first needed
+// (model/gb18030_four_byte.h).
+const ReverseCodes& ReverseTable(const std::string& name, iconv_t decoder) {
+  static std::map<std::string, ReverseCodes> tables;
   auto found = tables.find(name);
   if (found != tables.end()) return found->second;
-  std::unordered_map<char32_t, std::string>& table = tables[name];
-  auto add = [&](const std::string& bytes) {
-    const char32_t c = DecodeWhole(decoder, bytes);
-    if (c >= 0x80) table.emplace(c, bytes);
-  };
+  ReverseCodes& codes = tables[name];
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
-    for (int trail = 0x40; trail <= 0xFE; ++trail) add({char(lead), char(trail)});
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const std::string bytes{char(lead), char(trail)};
+      const char32_t c = DecodeWhole(decoder, bytes);
+      if (c >= 0x80 && codes.TwoByte.emplace(c, bytes).second) codes.Sorted.push_back(c);
+    }
   }
-  if (name == "GB18030") {
-    for (int b1 = 0x81; b1 <= 0x84; ++b1)
-      for (int b2 = 0x30; b2 <= 0x39; ++b2)
-        for (int b3 = 0x81; b3 <= 0xFE; ++b3)
-          for (int b4 = 0x30; b4 <= 0x39; ++b4) add({char(b1), char(b2), char(b3), char(b4)});
-  }
-  return table;
+  std::sort(codes.Sorted.begin(), codes.Sorted.end());
+  return codes;
 }
 
 bool IsGb18030(const std::string& name) { return name == "GB18030"; }
@@ -120,7 +117,7 @@ TextCodec::TextCodec(const CodePage& page) : name_(page.Name) {
   encoder_ = iconv_open(name_.c_str(), "UTF-32LE");
   if (decoder_ != kNoHandle && encoder_ == kNoHandle) {
     reverse_ = &ReverseTable(name_, decoder_);
-    if (reverse_->empty()) reverse_ = nullptr;
+    if (reverse_->TwoByte.empty()) reverse_ = nullptr;
   }
   if (decoder_ == kNoHandle || (encoder_ == kNoHandle && reverse_ == nullptr)) {
     usable_ = Status::Failure("unknown code page \"" + name_ + "\"");
@@ -171,9 +168,14 @@ bool TextCodec::ConvertChar(char32_t c, std::string& bytes) const {
       return true;
     }
     if (reverse_ == nullptr) return false;
-    if (const auto found = reverse_->find(c); found != reverse_->end()) {
+    if (const auto found = reverse_->TwoByte.find(c); found != reverse_->TwoByte.end()) {
       bytes += found->second;
       return true;
+    }
+    if (IsGb18030(name_) && c < 0x10000) {
+      const std::string four = Gb18030FourByteCode(decoder_, reverse_->Sorted, c);
+      bytes += four;
+      return !four.empty();
     }
     if (IsGb18030(name_) && c >= 0x10000 && c <= 0x10FFFF) {
       std::uint32_t n = c - 0x10000;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/result.h"
 
@@ -34,6 +35,13 @@ inline constexpr char32_t kRawByteBase = 0x100000;  // U+100000 + byte for undec
 // table: a pattern repeats the same few names (and a text its characters)
 // thousands of times, and iconv's reset-convert-flush per character cost more
 // than the rest of the encoding. A codec is used by one thread at a time.
+// A code page's decoder read backwards: each character's two-byte code, and
+// those characters sorted.
+struct ReverseCodes {
+  std::unordered_map<char32_t, std::string> TwoByte;
+  std::vector<char32_t> Sorted;
+};
+
 class TextCodec {
  public:
   explicit TextCodec(const CodePage& page);
@@ -67,7 +75,7 @@ class TextCodec {
   iconv_t encoder_ = reinterpret_cast<iconv_t>(-1);
   // Where the C library decodes the code page but cannot encode it (the
   // browser's): the decoder's table read backwards, shared by all codecs.
-  const std::unordered_map<char32_t, std::string>* reverse_ = nullptr;
+  const ReverseCodes* reverse_ = nullptr;
   // Characters converted so far and the double-byte codes read so far (lead
   // byte << 8 | trail byte) that decode to a character writing back to them.
   mutable std::unordered_map<char32_t, CodeBytes> encoded_;
