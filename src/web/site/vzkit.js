@@ -115,14 +115,19 @@
   }
 
   // ---- Showing what the engine answers ----
+  // One picture kept for the canvas's size: a new one per frame cost more
+  // than the rest of a drag step with a thousand shapes.
+  let framePicture = null;
   function paint() {
     const canvas = byId("Picture1");
     const w = api.width(), h = api.height();
     // The frame first: making it may grow the engine's memory, which
     // detaches the buffer HEAPU8 held before.
     const frame = api.frame();
-    const bytes = new Uint8ClampedArray(engine.HEAPU8.buffer, frame, w * h * 4);
-    canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes), w, h), 0, 0);
+    if (framePicture === null || framePicture.width !== w || framePicture.height !== h)
+      framePicture = new ImageData(w, h);
+    framePicture.data.set(new Uint8Array(engine.HEAPU8.buffer, frame, w * h * 4));
+    canvas.getContext("2d").putImageData(framePicture, 0, 0);
   }
 
   function paintPane() {
@@ -178,22 +183,26 @@
     byId("Command6(4)").hidden = view.playVisible;
     view.lists.forEach((list, i) => {
       const select = byId(`List${i + 1}`);
-      if (select.options.length !== list.rows.length ||
-          [...select.options].some((o, k) => o.text !== list.rows[k])) {
+      // Compared as given: an option's text drops the rows' leading blanks.
+      const rowsText = list.rows.join("\n");
+      if (select.dataset.rows !== rowsText) {
         select.replaceChildren(...list.rows.map((row, k) => new Option(row, String(k))));
+        select.dataset.rows = rowsText;
       }
       select.hidden = !list.visible;
       select.selectedIndex = list.top;
     });
     byId("Frame7").hidden = !view.tableShown;
     const rows = byId("measure-rows");
-    rows.replaceChildren(...view.table.map((text, i) => {
+    const tableText = view.table.join("\n");
+    if (rows.dataset.rows !== tableText) rows.replaceChildren(...view.table.map((text, i) => {
       const item = document.createElement("li");
       item.id = `Label4(${i + 1})`;
       item.textContent = text;
       item.addEventListener("pointerdown", () => act(() => api.measureRow(i + 1)));
       return item;
     }));
+    rows.dataset.rows = tableText;
     byId("Label1(0)").textContent = view.readouts[0];
     byId("Label1(1)").textContent = view.readouts[1];
     byId("Picture5(1)").style.background = cssColour(view.swatch);
