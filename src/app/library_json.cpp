@@ -41,7 +41,8 @@ bool Trailing(const Json& json, std::string& out, std::string& error) {
   const auto it = json.find(kTrailing);
   if (it == json.end()) return true;
   if (!it->is_string()) {
-    error = std::string(kTrailing) + ": expected a string of hexadecimal digits";
+    error = kTrailing;
+    error += ": expected a string of hexadecimal digits";
     return false;
   }
   Result<std::string> bytes = HexBytes(it->get<std::string>());
