@@ -150,11 +150,11 @@ bool MovePath(CanvasSession& session, int button, const Vertex& pointer) {
   return true;
 }
 
-void FinishPath(CanvasSession& session) {
+bool FinishPath(CanvasSession& session) {
   CanvasState& st = session.State;
   Shape shape = st.WorkShape;
   int count = ItemCount(st.ClickCount, shape.Vertices);
-  if (count < 2) return;
+  if (count < 2) return false;
   shape.LineStyle = kLineSolid;
   ToolCode tool = st.Tool;
   const bool replay = session.Replay.Active;
@@ -178,6 +178,7 @@ void FinishPath(CanvasSession& session) {
   st.Tool = tool;
   AddShape(session.CurrentDrawing, std::move(shape));
   TakeSnapshot(session);
+  return false;
 }
 
 void StartRubberBand(CanvasSession& session, int, KeyMode, const Vertex& point) {

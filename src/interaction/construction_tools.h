@@ -15,8 +15,9 @@ void PressPathTool(CanvasSession& session, int button, KeyMode keys, const Verte
 // last one, so the move ends there without refreshing anything.
 bool MovePath(CanvasSession& session, int button, const Vertex& pointer);
 
-// The double click of tools 38 and 381. The caller redraws and resets.
-void FinishPath(CanvasSession& session);
+// The double click of tools 38 and 381. The caller redraws and resets;
+// nothing stays open, so it answers false.
+bool FinishPath(CanvasSession& session);
 
 // Tools 37, 43, 44, 45, 48 and 49 at a press: the rubber band starts.
 void StartRubberBand(CanvasSession& session, int button, KeyMode keys, const Vertex& point);

@@ -314,22 +314,10 @@ void DoubleClick(CanvasSession& session, Source source) {
   }
   st.Hit.ShapeIndex = st.LastHit.ShapeIndex;
   st.Hit.VertexIndex = st.LastHit.VertexIndex;
-  switch (st.Tool) {
-    case kToolNone:
-      if (DoubleClickDefaultPointer(session)) {
-        ClearEndedDesignation(session);
-        return;  // the name editor stays open
-      }
-      break;
-    case kToolPolygon:
-    case kToolPolyline:
-      FinishPath(session);
-      break;
-    case kToolScissors:
-      DoubleClickScissors(session);
-      break;
-    default:
-      break;
+  if (const ToolRow* row = RowOfTool(st.Tool); row != nullptr && row->DoubleClick != nullptr &&
+                                               row->DoubleClick(session)) {
+    ClearEndedDesignation(session);
+    return;  // the name editor stays open
   }
   RedrawCanvas(session);
   ResetCanvasState(st, session.Surface);

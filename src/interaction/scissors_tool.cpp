@@ -80,7 +80,7 @@ void PressScissorsTool(CanvasSession& session, int, KeyMode, const Vertex& point
   }
 }
 
-void DoubleClickScissors(CanvasSession& session) {
+bool DoubleClickScissors(CanvasSession& session) {
   CanvasState& st = session.State;
   Drawing& d = session.CurrentDrawing;
   const Drawing before = d;
@@ -89,6 +89,7 @@ void DoubleClickScissors(CanvasSession& session) {
   CutAlongPath(d, st.Cut.CutPath, st.Hit.ShapeIndex, ViewMapping(UnzoomedView(session.View)),
                refresh);
   if (d != before) FinishChange(session);
+  return false;
 }
 
 }  // namespace vz

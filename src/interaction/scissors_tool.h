@@ -11,7 +11,8 @@ namespace vz {
 
 void PressScissorsTool(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
-// The caller redraws and resets afterwards.
-void DoubleClickScissors(CanvasSession& session);
+// The caller redraws and resets afterwards; nothing stays open, so it
+// answers false.
+bool DoubleClickScissors(CanvasSession& session);
 
 }  // namespace vz

@@ -47,10 +47,11 @@ constexpr ToolRow kRows[] = {
     {.Code = kToolCopy, .Button = {7, 3, 2}, .Tip = kCopyTip, .Help = 7, .Icon = ToolIcon::Copy,
      .Press = PressCopyTool},
     {.Code = kToolPolygon, .Button = {8, 1, 3}, .Tip = kPolygonTip, .Help = 8,
-     .Icon = ToolIcon::Polygon, .Choose = ChooseNewPath, .Press = PressPathTool},
+     .Icon = ToolIcon::Polygon, .Choose = ChooseNewPath, .Press = PressPathTool,
+     .DoubleClick = FinishPath},
     {.Code = kToolScissors, .Button = {9, 3, 5}, .Tip = kScissorsTip, .Help = 9,
      .Icon = ToolIcon::Scissors, .Choose = ChooseScissors, .Press = PressScissorsTool,
-     .PressValue = RecordedValue::CutRow},
+     .PressValue = RecordedValue::CutRow, .DoubleClick = DoubleClickScissors},
     {.Code = kToolNone, .Button = {10, 1, 1}, .Tip = kClearTip, .Help = 10,
      .Icon = ToolIcon::NewPattern, .Choose = ChooseNewPattern},
     {.Code = kToolModify, .Button = {11, 2, 5}, .Tip = kModifyTip, .Help = 11,
@@ -58,7 +59,8 @@ constexpr ToolRow kRows[] = {
     {.Code = kToolSymmetry, .Button = {12, 3, 4}, .Tip = kSymmetryTip, .Help = 12,
      .Icon = ToolIcon::Symmetry, .Choose = ChooseTwoClickTool, .Press = PressSymmetry},
     {.Code = kToolPolyline, .Button = {13, 1, 9}, .Tip = kPolylineTip, .Help = 13,
-     .Icon = ToolIcon::Polyline, .Choose = ChoosePolyline, .Press = PressPathTool},
+     .Icon = ToolIcon::Polyline, .Choose = ChoosePolyline, .Press = PressPathTool,
+     .DoubleClick = FinishPath},
     {.Code = kToolUngroup, .Button = {14, 3, 3}, .Tip = kGroupTip, .Help = 14,
      .Icon = ToolIcon::Group, .Choose = ChooseGroupButton, .Press = PressUngroupTool},
     {.Code = kToolRectangle, .Button = {15, 1, 4}, .Tip = kRectangleTip, .Help = 15,
@@ -112,7 +114,7 @@ constexpr ToolRow kRows[] = {
     // polyline button while the symmetry tool waits (the canvas ignores it).
     // The lesson measurements (56..58) explain themselves with their help
     // text when chosen.
-    {.Code = kToolNone, .Press = PressDefaultPointer},
+    {.Code = kToolNone, .Press = PressDefaultPointer, .DoubleClick = DoubleClickDefaultPointer},
     {.Code = kToolPaint, .Press = PressPaintTool},
     {.Code = kToolFillStyle, .Press = PressFillStyleTool},
     {.Code = kToolPickColor, .Help = kColourPickButtonHelp, .Press = PressPickColorTool},

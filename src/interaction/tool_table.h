@@ -87,6 +87,10 @@ using BandFigure = Shape (*)(CanvasSession& session, const Vertex& from, const V
 // State.Hit and kept the point as the pointer gave it in State.PressPoint.
 using ToolPress = void (*)(CanvasSession& session, int button, KeyMode keys, const Vertex& point);
 
+// A double click on the canvas with the tool. Answers true when what it
+// opened stays (the vertex-name editor), so no redraw and reset follow.
+using ToolDoubleClick = bool (*)(CanvasSession& session);
+
 // The drags a scaling or shearing press starts: on one shape, and on the
 // temporary group.
 struct ToolDrags {
@@ -118,6 +122,7 @@ struct ToolRow {
   RecordedValue PressValue = RecordedValue::None;
   RecordedValue ReleaseValue = RecordedValue::None;
   BandFigure Figure = nullptr;  // rubber-band tools but the frame
+  ToolDoubleClick DoubleClick = nullptr;  // null: a double click only ends the gesture
 };
 
 // Every row: the palette's buttons in slot order, then the tools no button
