@@ -14,8 +14,6 @@
 namespace vz {
 namespace {
 
-constexpr int kPickAngleVertexMessage = 14;
-
 enum RowWord : int {
   kWordSegment = 15,
   kWordLengthIs = 16,
@@ -196,27 +194,25 @@ Outcome Describe(const Drawing& drawing, const MeasureTexts& texts, const Measur
   }
 }
 
-// `announce` is false during the live refresh: a figure that changed under an
-// angle row must not raise a message box at every pointer move.
-bool Measure(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
-             const MeasureHit& hit, int row, bool announce) {
-  if (!ValidRow(row)) return false;
+// `live` during the refresh after a pointer move: a figure that changed
+// under an angle row drops the row quietly instead of asking for a corner at
+// every move.
+MeasureOutcome Measure(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts,
+                       int kind, const MeasureHit& hit, int row, bool live) {
+  if (!ValidRow(row)) return MeasureOutcome::kGone;
   std::string text;
   switch (Describe(drawing, texts, table, kind, hit, text)) {
     case Outcome::Done:
       table.RowText[row] = text;
-      return true;
+      return MeasureOutcome::kMeasured;
     case Outcome::NeedsVertex:
-      if (announce) {
-        if (texts.ShowMessage) texts.ShowMessage(kPickAngleVertexMessage);
-        return false;
-      }
+      if (!live) return MeasureOutcome::kNeedsCorner;
       break;
     case Outcome::Failed:
       break;
   }
   RemoveRow(table, row);
-  return false;
+  return MeasureOutcome::kGone;
 }
 
 }  // namespace
@@ -260,16 +256,17 @@ void ClearTable(MeasureTable& table) {
   for (auto& text : table.RowText) text.clear();
 }
 
-bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
-                const MeasureHit& hit, int row) {
-  return Measure(table, drawing, texts, kind, hit, row, true);
+MeasureResult MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts,
+                         int kind, const MeasureHit& hit, int row) {
+  return {Measure(table, drawing, texts, kind, hit, row, false)};
 }
 
 void RefreshRows(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts) {
   for (int row = 1; row <= kMeasureRows; ++row) {
     // A dropped row pulls the next one up into this place; measure that one too.
     while (table.RowKind[row] != kMeasureNone &&
-           !Measure(table, drawing, texts, table.RowKind[row], table.RowHit[row], row, false)) {
+           Measure(table, drawing, texts, table.RowKind[row], table.RowHit[row], row, true) !=
+               MeasureOutcome::kMeasured) {
     }
   }
 }

@@ -64,11 +64,23 @@ void RemoveRow(MeasureTable& table, int row);
 // Empties every row; the precision stays.
 void ClearTable(MeasureTable& table);
 
-// Computes the text of `row` from the figure the hit names. A failure
-// removes the row, except the angle at an end point of an open figure and
-// the angle sum of a figure that is no simple polygon, which show message 14
-// and leave removing the row to the caller.
-bool MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
+// What measuring a row came to.
+enum class MeasureOutcome : std::uint8_t {
+  kMeasured,     // the row holds its text
+  kGone,         // the figure does not fit the row's kind: the row was removed
+  kNeedsCorner,  // an angle at an open figure's end, or the angle sum of no
+                 // simple polygon: the row stays for the caller, who asks for
+                 // a corner and drops it
+};
+
+// True when measured, so a caller may test it as the answer it was.
+struct MeasureResult {
+  MeasureOutcome Outcome = MeasureOutcome::kGone;
+  explicit operator bool() const { return Outcome == MeasureOutcome::kMeasured; }
+};
+
+// Computes the text of `row` from the figure the hit names.
+MeasureResult MeasureRow(MeasureTable& table, const Drawing& drawing, const MeasureTexts& texts, int kind,
                 const MeasureHit& hit, int row);
 
 // Whether point t of the shape is a corner with two arms: any point of a

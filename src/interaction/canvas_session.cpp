@@ -24,11 +24,7 @@ void StartSession(CanvasSession& session) {
     // The window binds the live language; a session on its own keeps the
     // script it started with.
     const Script script = session.Language;
-    Host* host = session.MessageHost;
     session.MeasureStrings.UiText = [script](int number) { return UiText(script, number); };
-    session.MeasureStrings.ShowMessage = [script, host](int number) {
-      if (host != nullptr) ShowMessage(*host, script, number);
-    };
   }
   session.State = CanvasState{};
   RestoreCopyMode(session.Surface);

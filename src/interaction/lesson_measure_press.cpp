@@ -9,6 +9,7 @@
 #include "interaction/hover_markers.h"
 #include "interaction/tool_endings.h"
 #include "interaction/tool_table.h"
+#include "texts/show_message.h"
 
 namespace vz {
 
@@ -49,7 +50,11 @@ const Shape* ShapeOfPress(const CanvasSession& session) {
 void AddLessonRow(CanvasSession& session, int kind, const MeasureHit& hit) {
   MeasureTable& table = session.Measurements;
   const int row = AddRow(table, kind, hit);
-  MeasureRow(table, session.CurrentDrawing, session.MeasureStrings, kind, hit, row);
+  if (MeasureRow(table, session.CurrentDrawing, session.MeasureStrings, kind, hit, row).Outcome ==
+      MeasureOutcome::kNeedsCorner) {
+    ShowMessage(VoiceOf(session), kPickAngleVertexMessage);
+    RemoveRow(table, row);
+  }
   EraseHoverMarkers(session);
   ResetCanvasState(session.State, session.Surface);
 }

@@ -86,10 +86,11 @@ void PressMeasureTool(CanvasSession& session, int, KeyMode, const Vertex&) {
     if (kind == kMeasureAngle) measured = CornerForAngle(d, measured);
     MeasureTable& table = session.Measurements;
     const int row = AddRow(table, kind, measured);
-    const int rowsBefore = table.RowCount;
-    const bool ok = MeasureRow(table, d, session.MeasureStrings, kind, measured, row);
-    // An angle that cannot be measured keeps its row for the caller to drop.
-    if (!ok && kind == kMeasureAngle && table.RowCount == rowsBefore) RemoveRow(table, row);
+    if (MeasureRow(table, d, session.MeasureStrings, kind, measured, row).Outcome ==
+        MeasureOutcome::kNeedsCorner) {
+      ShowMessage(VoiceOf(session), kPickAngleVertexMessage);
+      RemoveRow(table, row);
+    }
   }
   EraseHoverMarkers(session);
   ResetCanvasState(st, session.Surface);

@@ -68,7 +68,7 @@ MainWindow::MainWindow(const ScreenSettings& settings, std::string settingsPath,
   host_.SetScriptSource([this] { return settings_.Language; });
   session_.MessageHost = &host_;
   session_.Language = settings_.Language;
-  session_.MeasureStrings = TableMeasureTexts(&session_.Language, &host_);
+  session_.MeasureStrings = TableMeasureTexts(&session_.Language);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(key); };
   session_.FractionLabels = options_.FractionLabels;
   if (QAction* item = controls_.Action(MenuItem::FracLabel)) item->setChecked(session_.FractionLabels);

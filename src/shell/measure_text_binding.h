@@ -1,5 +1,5 @@
-// Hands the measurement table the words and message of the full text tables
-// in place of its built-in lookup.
+// Hands the measurement table the words of the full text tables in place of
+// its built-in lookup.
 #pragma once
 
 #include "geometry/measure_texts.h"
@@ -8,13 +8,10 @@
 namespace vz {
 
 // The script is read at every call, so a language switch reaches the rows
-// written after it. A null host keeps the message silent.
-inline MeasureTexts TableMeasureTexts(const Script* script, Host* host) {
+// written after it.
+inline MeasureTexts TableMeasureTexts(const Script* script) {
   MeasureTexts texts;
   texts.UiText = [script](int number) { return UiText(*script, number); };
-  texts.ShowMessage = [script, host](int number) {
-    if (host != nullptr) ShowMessage(*host, *script, number);
-  };
   return texts;
 }
 

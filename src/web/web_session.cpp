@@ -51,7 +51,7 @@ WebSession::WebSession(int canvasWidth, int canvasHeight, TextPainter* text, Web
   session_.Surface = &canvas_;
   session_.MessageHost = this;
   session_.Language = script;
-  session_.MeasureStrings = TableMeasureTexts(&session_.Language, this);
+  session_.MeasureStrings = TableMeasureTexts(&session_.Language);
   session_.Hooks.ShowHelp = [this](int key) { ShowHelp(*this, session_.Language, key); };
   session_.Hooks.NewPattern = [this] { ClearForNewPattern(doc_); };
   session_.Hooks.PlaybackTimer = [this](bool on) { SetPlaybackTimer(animation_, on); };

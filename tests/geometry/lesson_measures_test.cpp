@@ -21,7 +21,6 @@ using testing::DrawingOf;
 using testing::MakeShape;
 using testing::RegularShape;
 using testing::RowWords;
-using testing::ShownMessages;
 using testing::Square;
 
 TEST(InteriorAngleSum, SimplePolygonsAddUpTheirCorners) {
@@ -219,32 +218,27 @@ TEST(LessonRows, TextsInBothScripts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    ShownMessages shown;
     MeasureTable table;
     table.Precision = c.Precision;
-    const MeasureTexts texts = RowWords(c.Traditional, &shown);
+    const MeasureTexts texts = RowWords(c.Traditional);
     ASSERT_TRUE(MeasureRow(table, drawing, texts, c.Kind, c.Hit, AddRow(table, c.Kind, c.Hit)));
     EXPECT_EQ(table.RowText[1], c.Text);
-    EXPECT_TRUE(shown.Numbers.empty());
   }
 }
 
 TEST(LessonRows, AngleSumOfAnOpenFigureAsksForAVertex) {
   const Drawing drawing = DrawingOf({MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
-  ShownMessages shown;
   MeasureTable table;
   const int row = AddRow(table, kMeasureAngleSum, ShapeHit(1));
-  EXPECT_FALSE(
-      MeasureRow(table, drawing, RowWords(false, &shown), kMeasureAngleSum, ShapeHit(1), row));
-  EXPECT_EQ(shown.Numbers, std::vector<int>{14});
+  EXPECT_EQ(MeasureRow(table, drawing, RowWords(false), kMeasureAngleSum, ShapeHit(1), row).Outcome,
+            MeasureOutcome::kNeedsCorner);
   EXPECT_EQ(table.RowCount, 1);  // the caller removes the row
 }
 
 TEST(LessonRows, GroupRowsFollowTheirMembersByIdAndGoWithThem) {
   DividedRectangle fixture;
   Drawing& drawing = fixture.Figures;
-  ShownMessages shown;
-  const MeasureTexts texts = RowWords(false, &shown);
+  const MeasureTexts texts = RowWords(false);
   MeasureTable table;
   const auto measure = [&](int kind, const MeasureHit& hit) {
     ASSERT_TRUE(MeasureRow(table, drawing, texts, kind, hit, AddRow(table, kind, hit)));
@@ -287,7 +281,6 @@ TEST(LessonRows, GroupRowsFollowTheirMembersByIdAndGoWithThem) {
   RefreshRows(table, drawing, texts);
   EXPECT_EQ(table.RowCount, 1);
   EXPECT_EQ(table.RowKind[1], kMeasureAngleSum);
-  EXPECT_TRUE(shown.Numbers.empty());
 }
 
 }  // namespace

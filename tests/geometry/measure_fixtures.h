@@ -1,5 +1,5 @@
-// The row words of both scripts and a message recorder, standing in for the
-// shell's text tables in the measurement tests.
+// The row words of both scripts, standing in for the shell's text tables in
+// the measurement tests.
 #pragma once
 
 #include <map>
@@ -11,11 +11,7 @@
 
 namespace vz::testing {
 
-struct ShownMessages {
-  std::vector<int> Numbers;
-};
-
-inline MeasureTexts RowWords(bool traditional, ShownMessages* shown = nullptr) {
+inline MeasureTexts RowWords(bool traditional) {
   static const std::map<int, std::pair<std::string, std::string>> words = {
       {15, {"线段", "線段"}},
       {16, {" 的长度 = ", " 的長度 = "}},
@@ -37,9 +33,6 @@ inline MeasureTexts RowWords(bool traditional, ShownMessages* shown = nullptr) {
     const auto it = words.find(number);
     if (it == words.end()) return std::string();
     return traditional ? it->second.second : it->second.first;
-  };
-  texts.ShowMessage = [shown](int number) {
-    if (shown != nullptr) shown->Numbers.push_back(number);
   };
   return texts;
 }

@@ -16,7 +16,6 @@ using testing::DrawingOf;
 using testing::MakeShape;
 using testing::RegularShape;
 using testing::RowWords;
-using testing::ShownMessages;
 
 MeasureHit Hit(int shape, int edge = 0, int vertex = 0) {
   MeasureHit hit;
@@ -142,24 +141,21 @@ TEST(MeasureRow, AnglesAtTheEndsOfClosedOutlines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    ShownMessages shown;
     MeasureTable table;
-    const MeasureTexts texts = RowWords(false, &shown);
+    const MeasureTexts texts = RowWords(false);
     const int row = AddRow(table, kMeasureAngle, c.Hit);
     ASSERT_TRUE(MeasureRow(table, drawing, texts, kMeasureAngle, c.Hit, row));
     EXPECT_EQ(table.RowText[row], c.Text);
-    EXPECT_TRUE(shown.Numbers.empty());
   }
 }
 
 TEST(MeasureRow, AngleAtAnOpenEndAsksForAVertex) {
   const Drawing drawing = DrawingOf({MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
-  ShownMessages shown;
   MeasureTable table;
-  const MeasureTexts texts = RowWords(false, &shown);
+  const MeasureTexts texts = RowWords(false);
   const int row = AddRow(table, kMeasureAngle, Hit(1, 0, 1));
-  EXPECT_FALSE(MeasureRow(table, drawing, texts, kMeasureAngle, Hit(1, 0, 1), row));
-  EXPECT_EQ(shown.Numbers, std::vector<int>{14});
+  EXPECT_EQ(MeasureRow(table, drawing, texts, kMeasureAngle, Hit(1, 0, 1), row).Outcome,
+            MeasureOutcome::kNeedsCorner);
   EXPECT_EQ(table.RowCount, 1);  // the caller removes the row
 
   // The middle point has both arms.
@@ -171,8 +167,7 @@ TEST(RefreshRows, FollowsTheFigureAndDropsRowsThatNoLongerFit) {
   Drawing drawing =
       DrawingOf({testing::Square(0, 0, 1), testing::Square(0, 0, 2), testing::Square(0, 0, 3),
                  MakeShape(kPolyline, {{0, 0}, {3, 0}, {3, 2}})});
-  ShownMessages shown;
-  const MeasureTexts texts = RowWords(false, &shown);
+  const MeasureTexts texts = RowWords(false);
   MeasureTable table;
   const auto measure = [&](int kind, const MeasureHit& hit) {
     ASSERT_TRUE(MeasureRow(table, drawing, texts, kind, hit, AddRow(table, kind, hit)));
@@ -197,7 +192,6 @@ TEST(RefreshRows, FollowsTheFigureAndDropsRowsThatNoLongerFit) {
   EXPECT_EQ(table.RowCount, 1);
   EXPECT_EQ(table.RowText[1], "图形  的面积 = 3.0");
   EXPECT_EQ(table.RowKind[2], kMeasureNone);
-  EXPECT_TRUE(shown.Numbers.empty());
 }
 
 TEST(NameText, VisibleNameAndBlanks) {

@@ -319,6 +319,7 @@ TEST_F(PointerMachineTest, MeasurementToolsAcceptOnlyTheirTargets) {
       {kToolMeasureArea, 2, 1, 0},      {kToolMeasureAngle, 4.04f, 3.04f, 0},
       {kToolMeasureAngle, 2, 1, 14},    {kToolMeasureCurve, -8, 1, 0},
       {kToolMeasureCurve, 2, 1, 15},    {kToolMeasureCircle, 2, 1, 40},
+      {kToolMeasureAngle, -10, 0, 14},  // the line's open end: no corner there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Tool);
