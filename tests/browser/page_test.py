@@ -230,6 +230,20 @@ class PageTest(PageTestCase):
         for page, desktop in zip(seen["page"], seen["desktop"]):
             self.assertLessEqual(abs(page - desktop), 2, f"text at {seen['page']}, desktop {seen['desktop']}")
 
+    def test_a_question_is_asked_in_the_page_in_the_chosen_script(self):
+        self.open_page("?script=traditional")
+        self.draw_rectangle(self.state(), (200, 150), (400, 300))
+        words = ("是", "否", "取消")  # the same characters in both scripts
+        for answer, shapes in (("取消", "1"), ("否", "0")):
+            with self.subTest(answer=answer):
+                self.page.click(*self.state().place("OpenNew"))
+                state = self.wait_state(lambda s: s.value("question"), what="the question")
+                self.assertTrue(state.value("question").endswith("[" + ", ".join(sorted(words)) + "]"),
+                                state.value("question"))
+                self.page.click(*state.place(f"question {answer}"))
+                state = self.wait_state(lambda s: not s.value("question"), what="the answer")
+                self.assertEqual(state.value("shapes"), shapes)
+
     def test_both_scripts(self):
         for script, tip in (("simplified", "相似缩放"), ("traditional", "相似縮放")):
             with self.subTest(script=script):

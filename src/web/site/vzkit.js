@@ -21,7 +21,7 @@
 //                          save failed); a save also starts the download
 //   vzkit.answers          an array of button codes (1 OK, 2 Cancel, 6 Yes,
 //                          7 No) that the next questions take instead of
-//                          asking the browser's confirm()
+//                          asking in the page
 "use strict";
 
 (() => {
@@ -84,33 +84,43 @@
   }
 
   // ---- Messages ----
-  // A message with only OK is shown in the page and answered at once; a
-  // question must answer before the engine goes on, so it takes a queued
-  // answer or the browser's own synchronous confirm().
+  // A message with only OK is shown in the page and answered at once. A
+  // question needs its answer before the engine goes on, and the page can
+  // show one only once the engine has returned: so the first time a command
+  // asks, the question takes its safe answer (the command does nothing yet),
+  // the page asks in its own dialog, in the chosen script, and runs the
+  // command again with the answer given. Answers a test queued come first.
+  let pendingQuestion = null;
+  const kQuestionButtons = {1: ["ok", "cancel"], 3: ["yes", "no", "cancel"], 4: ["yes", "no"],
+                            7: ["no", "cancel"]};
+  const kButtonText = {ok: kOk, yes: kYes, no: kNo, cancel: kCancel};
+
   function message(text, style, title) {
     const buttons = style & 15;
     if (buttons === 0) {
-      showMessage(text, title);
+      showDialog(text, title, ["ok"], null);
       return kResult.ok;
     }
     if (vzkit.answers.length > 0) return vzkit.answers.shift();
-    const yes = window.confirm(title + "\n\n" + text);
-    if (buttons === 1) return yes ? kResult.ok : kResult.cancel;
-    if (buttons === 7) return yes ? kResult.no : kResult.cancel;
-    if (buttons === 5) return yes ? kResult.yes : kResult.cancel;
-    return yes ? kResult.yes : (buttons === 3 ? kResult.cancel : kResult.no);
+    const choices = kQuestionButtons[buttons] || ["ok", "cancel"];
+    pendingQuestion = {text, title, choices};
+    return choices.includes("cancel") ? kResult.cancel : kResult.no;
   }
 
-  function showMessage(text, title) {
+  // `answered` takes the button's code; null for a message. Esc answers a
+  // question as its safe button would, so the command stays undone.
+  function showDialog(text, title, choices, answered) {
     const dialog = byId("message");
     byId("message-text").textContent = text;
     dialog.dataset.title = title;
     const buttons = byId("message-buttons");
-    buttons.replaceChildren();
-    const ok = document.createElement("button");
-    ok.id = "message-ok";
-    ok.textContent = api.uiText(script, kOk);
-    buttons.append(ok);
+    buttons.replaceChildren(...choices.map((choice) => {
+      const button = document.createElement("button");
+      button.id = `message-${choice}`;
+      button.textContent = api.uiText(script, kButtonText[choice]);
+      if (answered) button.addEventListener("click", () => answered(kResult[choice]));
+      return button;
+    }));
     if (!dialog.open) dialog.showModal();
   }
 
@@ -221,6 +231,13 @@
   function act(command) {
     command();
     refresh();
+    if (pendingQuestion === null) return;
+    const {text, title, choices} = pendingQuestion;
+    pendingQuestion = null;
+    showDialog(text, title, choices, (answer) => {
+      vzkit.answers.push(answer);
+      act(command);
+    });
   }
 
   // ---- Building the controls ----
@@ -687,11 +704,16 @@
     });
     const dialog = byId("message");
     if (dialog.open) {
+      // As the desktop writes a message box: its buttons by caption, sorted.
+      const buttons = [...byId("message-buttons").children];
       lines.push(`modal=message`);
-      lines.push(`question=${oneLine(byId("message-text").textContent)} [${api.uiText(script, kOk)}]`);
-      const ok = byId("message-ok").getBoundingClientRect();
-      lines.push(`place question ${api.uiText(script, kOk)}=${Math.round(ok.left)} ` +
-                 `${Math.round(ok.top)} ${Math.round(ok.width)} ${Math.round(ok.height)}`);
+      lines.push(`question=${oneLine(byId("message-text").textContent)} [` +
+                 buttons.map((b) => b.textContent).sort().join(", ") + "]");
+      for (const button of buttons) {
+        const box = button.getBoundingClientRect();
+        lines.push(`place question ${button.textContent}=${Math.round(box.left)} ` +
+                   `${Math.round(box.top)} ${Math.round(box.width)} ${Math.round(box.height)}`);
+      }
     }
     controls.sort();
     return [...lines, ...controls].join("\n") + "\n";
