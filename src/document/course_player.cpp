@@ -239,4 +239,19 @@ void HidePageControls(CourseContext& context) {
   context.Window.PageControlsChanged();
 }
 
+CourseHooks PlayerHooks(const CoursePlayer& player, std::function<CourseContext()> context) {
+  CourseHooks hooks;
+  hooks.IsOpen = [&player] { return player.CurrentPage > 0; };
+  hooks.OpeningPage = [&player] { return player.OpeningPage; };
+  hooks.Close = [context] {
+    CourseContext c = context();
+    CloseCourse(c);
+  };
+  hooks.StopAutoPlay = [context] {
+    CourseContext c = context();
+    StopAutoPlay(c);
+  };
+  return hooks;
+}
+
 }  // namespace vz

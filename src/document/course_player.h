@@ -5,6 +5,7 @@
 // dialog opens one; the ordinary save commands write it back to its file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "document/pattern_document.h"
@@ -75,6 +76,10 @@ void CloseCourse(CourseContext& context);
 void HidePageControls(CourseContext& context);
 // Auto play off, as clearing the canvas wants it.
 void StopAutoPlay(CourseContext& context);
+
+// The hooks the document borrows from a player; `context` makes the player's
+// context at each call, as the window that owns both does.
+CourseHooks PlayerHooks(const CoursePlayer& player, std::function<CourseContext()> context);
 
 // "n / m": the page counter reads the same in both scripts.
 std::string PageLabelText(int page, int count);

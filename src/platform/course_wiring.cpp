@@ -30,16 +30,7 @@ CourseWiring::CourseWiring(MainWindow& window, Document& doc, MediaSession* medi
   // The teacher's own files, never the folder the program is installed in.
   LoadEditor(editor_, doc_.Places.Documents);
 
-  doc_.Course.IsOpen = [this] { return player_.CurrentPage > 0; };
-  doc_.Course.OpeningPage = [this] { return player_.OpeningPage; };
-  doc_.Course.Close = [this] {
-    CourseContext c = Context();
-    CloseCourse(c);
-  };
-  doc_.Course.StopAutoPlay = [this] {
-    CourseContext c = Context();
-    StopAutoPlay(c);
-  };
+  doc_.Course = PlayerHooks(player_, [this] { return Context(); });
 
   CommandTable& commands = window.Commands();
   commands.Bind(MenuItem::Open_Course, [this] {

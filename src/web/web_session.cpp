@@ -56,16 +56,7 @@ WebSession::WebSession(int canvasWidth, int canvasHeight, TextPainter* text, Web
   session_.Hooks.NewPattern = [this] { ClearForNewPattern(doc_); };
   session_.Hooks.PlaybackTimer = [this](bool on) { SetPlaybackTimer(animation_, on); };
   animation_.Clock = this;
-  doc_.Course.IsOpen = [this] { return player_.CurrentPage > 0; };
-  doc_.Course.OpeningPage = [this] { return player_.OpeningPage; };
-  doc_.Course.Close = [this] {
-    CourseContext c = Context();
-    CloseCourse(c);
-  };
-  doc_.Course.StopAutoPlay = [this] {
-    CourseContext c = Context();
-    StopAutoPlay(c);
-  };
+  doc_.Course = PlayerHooks(player_, [this] { return Context(); });
   session_.View = StartView(1, canvasWidth, canvasHeight);
   ApplyView(session_.View, canvas_);
   StartSession(session_);
