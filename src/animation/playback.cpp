@@ -105,6 +105,28 @@ void PausePlayback(CanvasSession& session, Animation& animation) {
   RedrawCanvas(session);
 }
 
+bool PressAnimationButton(CanvasSession& session, Animation& animation, int index) {
+  switch (index) {
+    case kRecordButton:
+      StartRecording(session, animation);
+      return true;
+    case kStopButton:
+      StopAnimation(session, animation);
+      return true;
+    case kPlayButton:
+      StartPlayback(session, animation);
+      return true;
+    case kDeleteButton:
+      DeleteLog(session, animation);
+      return true;
+    case kPauseButton:
+      PausePlayback(session, animation);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void PlaybackTick(CanvasSession& session, Animation& animation) {
   if (!animation.TimerOn || animation.Clock == nullptr) return;
   CopyMode(session);

@@ -18,6 +18,17 @@ void SpeedChanged(Animation& animation, int speed);
 void StartPlayback(CanvasSession& session, Animation& animation);
 // Pause (Command6(4)): the canvas takes live input again, unrecorded.
 void PausePlayback(CanvasSession& session, Animation& animation);
+// The animation buttons, Command6(0..4).
+enum AnimationButtonIndex : int {
+  kRecordButton = 0,
+  kStopButton = 1,
+  kPlayButton = 2,
+  kDeleteButton = 3,
+  kPauseButton = 4,
+};
+// A click on Command6(index); false for an index no button has.
+bool PressAnimationButton(CanvasSession& session, Animation& animation, int index);
+
 // The playback timer's handler.
 void PlaybackTick(CanvasSession& session, Animation& animation);
 

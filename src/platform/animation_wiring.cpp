@@ -11,15 +11,6 @@
 
 namespace vz::platform {
 
-namespace {
-
-constexpr int kRecord = 0;
-constexpr int kStop = 1;
-constexpr int kPlay = 2;
-constexpr int kDelete = 3;
-constexpr int kPause = 4;
-
-}  // namespace
 
 AnimationControls AnimationControlsOf(const WindowControls& w) {
   AnimationControls c;
@@ -66,27 +57,8 @@ AnimationWiring::~AnimationWiring() {
 }
 
 void AnimationWiring::Button(int index) {
-  switch (index) {
-    case kRecord:
-      StartRecording(session_, animation_);
-      break;
-    case kStop:
-      StopAnimation(session_, animation_);
-      break;
-    case kPlay:
-      if (controls_.Speed != nullptr) animation_.Speed = controls_.Speed->value();
-      StartPlayback(session_, animation_);
-      break;
-    case kDelete:
-      DeleteLog(session_, animation_);
-      break;
-    case kPause:
-      PausePlayback(session_, animation_);
-      break;
-    default:
-      return;
-  }
-  emit stepped();
+  if (index == kPlayButton && controls_.Speed != nullptr) animation_.Speed = controls_.Speed->value();
+  if (PressAnimationButton(session_, animation_, index)) emit stepped();
 }
 
 void AnimationWiring::SyncButtons() {
@@ -96,14 +68,14 @@ void AnimationWiring::SyncButtons() {
     controls_.Buttons[i]->setVisible(visible);
     commands_.SetAvailable({ControlArray::Command6, i}, enabled);
   };
-  set(kRecord, true, b.RecordEnabled);
-  set(kStop, true, b.StopEnabled);
-  set(kPlay, b.PlayVisible, b.PlayEnabled);
-  set(kDelete, true, b.DeleteEnabled);
-  set(kPause, b.PauseVisible(), b.PauseEnabled);
+  set(kRecordButton, true, b.RecordEnabled);
+  set(kStopButton, true, b.StopEnabled);
+  set(kPlayButton, b.PlayVisible, b.PlayEnabled);
+  set(kDeleteButton, true, b.DeleteEnabled);
+  set(kPauseButton, b.PauseVisible(), b.PauseEnabled);
   // Pause lies on top of play.
-  if (controls_.Buttons[kPlay] != nullptr && controls_.Buttons[kPause] != nullptr)
-    controls_.Buttons[kPause]->setGeometry(controls_.Buttons[kPlay]->geometry());
+  if (controls_.Buttons[kPlayButton] != nullptr && controls_.Buttons[kPauseButton] != nullptr)
+    controls_.Buttons[kPauseButton]->setGeometry(controls_.Buttons[kPlayButton]->geometry());
 }
 
 bool AnimationWiring::eventFilter(QObject* watched, QEvent* event) {

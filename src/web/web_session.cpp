@@ -192,27 +192,7 @@ void WebSession::MeasureRowClick(int row) {
 
 void WebSession::PickColour() { SelectPickColor(session_); }
 
-void WebSession::AnimationButton(int index) {
-  switch (index) {
-    case 0:
-      StartRecording(session_, animation_);
-      break;
-    case 1:
-      StopAnimation(session_, animation_);
-      break;
-    case 2:
-      StartPlayback(session_, animation_);
-      break;
-    case 3:
-      DeleteLog(session_, animation_);
-      break;
-    case 4:
-      PausePlayback(session_, animation_);
-      break;
-    default:
-      break;
-  }
-}
+void WebSession::AnimationButton(int index) { PressAnimationButton(session_, animation_, index); }
 
 void WebSession::Speed(int value) {
   animation_.Speed = value;
